@@ -1,0 +1,1 @@
+// Keeps a folder with no sources yet a valid library.
