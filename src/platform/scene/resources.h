@@ -1,0 +1,92 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/vec.h"
+#include "platform/scene/type_builder.h"
+
+namespace rb {
+
+class GameObject;
+class Scene;
+class Transform;
+
+// Finds content by resource path: "MyMaps/map_3" is <root>/MyMaps/map_3.json.
+// Roots are searched in order (the content folder, then generated files such as
+// audio and the font). Templates and records are cached after their first load.
+class Resources {
+ public:
+  explicit Resources(std::vector<std::filesystem::path> roots);
+
+  const std::vector<std::filesystem::path>& roots() const { return _roots; }
+  // The file for a resource path with one of the extensions, or none.
+  std::optional<std::filesystem::path> Locate(const std::string& resourcePath,
+                                              const std::vector<std::string>& extensions = {".json"}) const;
+  bool Exists(const std::string& resourcePath) const;
+  // Every resource path under a folder ("Data/Ball"), sorted.
+  std::vector<std::string> List(const std::string& folder, const std::string& extension = ".json") const;
+
+  // The parsed JSON of a resource; null with an error when missing or malformed.
+  std::shared_ptr<const nlohmann::json> Json(const std::string& resourcePath, JsonError* error = nullptr);
+  // A template with its nested "template" children expanded and their overrides applied.
+  std::shared_ptr<const nlohmann::json> Template(const std::string& resourcePath, std::vector<JsonError>& errors);
+
+  // A record asset (skin, world, item) read through T's field list; cached and shared.
+  template <typename T>
+  std::shared_ptr<const T> Record(const std::string& resourcePath, std::vector<JsonError>* errors = nullptr) {
+    std::string key = std::string(typeid(T).name()) + "|" + resourcePath;
+    if (auto it = _records.find(key); it != _records.end()) return std::static_pointer_cast<const T>(it->second);
+    JsonError error;
+    auto json = Json(resourcePath, &error);
+    if (!json) {
+      if (errors) errors->push_back(error);
+      return nullptr;
+    }
+    auto record = std::make_shared<T>();
+    std::vector<JsonError> local;
+    LoadContext ctx;
+    ctx.file = FileLabel(resourcePath);
+    ctx.errors = &local;
+    ctx.resources = this;
+    ReadRecord(*json, *record, ctx);
+    if (!local.empty()) {
+      if (errors) errors->insert(errors->end(), local.begin(), local.end());
+      ReportErrors(local);
+      return nullptr;
+    }
+    _records[key] = record;
+    return record;
+  }
+
+  // Builds the template under parent (or as a root) at a local position and Euler
+  // rotation (degrees). Returns null and reports when the template has errors.
+  GameObject* Instantiate(Scene& scene, const std::string& resourcePath, std::optional<Vec3> position = std::nullopt,
+                          std::optional<Vec3> rotation = std::nullopt, Transform* parent = nullptr,
+                          std::vector<JsonError>* errors = nullptr);
+  // Builds from an already expanded template object.
+  GameObject* InstantiateJson(Scene& scene, const nlohmann::json& definition, const std::string& fileLabel,
+                              Transform* parent, std::vector<JsonError>* errors);
+
+  // Checks every JSON file under the roots: parses, expands templates, reads every
+  // component and reference without keeping anything. Returns all errors found.
+  std::vector<JsonError> ValidateAll();
+
+  void ClearCache();
+  // How the file of a resource path is named in messages ("content/MyMaps/map_3.json").
+  std::string FileLabel(const std::string& resourcePath) const;
+  static void ReportErrors(const std::vector<JsonError>& errors);
+
+ private:
+  std::vector<std::filesystem::path> _roots;
+  std::map<std::string, std::shared_ptr<const nlohmann::json>> _json;
+  std::map<std::string, std::shared_ptr<const nlohmann::json>> _templates;
+  std::map<std::string, std::shared_ptr<const void>> _records;
+};
+
+}  // namespace rb

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "core/timer_queue.h"
+#include "core/value_watcher.h"
+#include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/time.h"
+
+namespace rb {
+
+// Owns every object of the running game and runs the component lifecycle.
+// Adds are visible to the next phase; destruction is deferred to the end of the
+// frame (FlushDestroyed) so nothing is freed while a phase walks the list.
+class Scene {
+ public:
+  Scene();
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // A new empty object, active, at the origin of its parent (or of the world).
+  GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+
+  // Marks the object (and its children) to be destroyed at the end of this frame;
+  // with a delay, at the end of the frame once that much game time has passed.
+  void Destroy(GameObject& object, double delaySeconds = 0);
+  void Destroy(Component& component);
+  // Runs now: destroys everything marked. Called by the frame after LateUpdate.
+  void FlushDestroyed();
+  // Destroys every object at once (used by reload and shutdown).
+  void Clear();
+
+  // Roots in creation order; objects by name path ("Canvas/Panel").
+  std::vector<GameObject*> Roots() const;
+  GameObject* Find(std::string_view path) const;
+  std::size_t ObjectCount() const { return _objects.size(); }
+
+  // Every live component of type T (or implementing T), in creation order.
+  template <typename T>
+  std::vector<T*> FindAll() const {
+    std::vector<T*> out;
+    for (Component* c : _components)
+      if (c && !c->_destroyed) if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+  }
+  template <typename T>
+  T* FindFirst() const {
+    for (Component* c : _components)
+      if (c && !c->_destroyed) if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+  }
+
+  // Frame phases, called by the engine in this order.
+  void RunFixedUpdate();
+  void RunUpdate();
+  void RunLateUpdate();
+
+  // While building an instance, lifecycle calls wait; End runs Awake for all, then OnEnable.
+  void BeginInstance(GameObject& root);
+  void EndInstance(GameObject& root);
+
+  Time& time() { return _time; }
+  const Time& time() const { return _time; }
+  TimerQueue& gameTimers() { return _gameTimers; }  // scaled game clock
+  TimerQueue& realTimers() { return _realTimers; }  // real clock
+  WatcherList& watchers() { return _watchers; }
+
+  // Subsystems the components reach (physics world, renderer list, audio...),
+  // owned elsewhere (the engine); null when absent (a bare scene in a test).
+  template <typename T>
+  T* Service() const {
+    auto it = _services.find(std::type_index(typeid(T)));
+    return it == _services.end() ? nullptr : static_cast<T*>(it->second);
+  }
+  template <typename T>
+  void SetService(T* service) {
+    if (service) _services[std::type_index(typeid(T))] = service;
+    else _services.erase(std::type_index(typeid(T)));
+  }
+
+  // Called when a component is about to be destroyed (OnDestroy ran); subsystems drop it.
+  Signal<Component&>& componentDestroyed() { return _componentDestroyed; }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  void Register(Component& component);
+  void Activate(Component& component);    // Awake (once), then OnEnable when enabled
+  void Deactivate(Component& component);  // OnDisable when OnEnable ran
+  void StartPending();
+  void DestroyNow(GameObject& object);
+  void MarkDestroyed(GameObject& object);
+  void Reparent(Transform& child, Transform* parent);
+
+  std::vector<std::unique_ptr<GameObject>> _objects;
+  std::vector<Component*> _components;  // creation order; null once flushed
+  std::vector<GameObject*> _pendingDestroy;
+  std::vector<Component*> _pendingComponentDestroy;
+  struct Delayed {
+    double due;
+    Handle<GameObject> object;
+  };
+  std::vector<Delayed> _delayed;
+  int _instanceDepth = 0;
+  int _phaseDepth = 0;
+  Time _time;
+  TimerQueue _gameTimers;
+  TimerQueue _realTimers;
+  WatcherList _watchers;
+  std::unordered_map<std::type_index, void*> _services;
+  Signal<Component&> _componentDestroyed;
+};
+
+}  // namespace rb

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/vec.h"
+
+namespace rb {
+
+class GameObject;
+
+// Position, rotation (Euler angles in degrees; 2D uses z) and scale of an object,
+// relative to its parent. World values are computed along the parent chain.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : _owner(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return _owner; }
+
+  Vec3 localPosition() const { return _localPosition; }
+  void SetLocalPosition(Vec3 p) { _localPosition = p; }
+  Vec3 localEulerAngles() const { return _localEuler; }
+  void SetLocalEulerAngles(Vec3 degrees) { _localEuler = degrees; }
+  Vec3 localScale() const { return _localScale; }
+  void SetLocalScale(Vec3 s) { _localScale = s; }
+
+  // World space.
+  Vec3 position() const;
+  void SetPosition(Vec3 world);
+  Vec3 eulerAngles() const;  // degrees; z is the sum along the chain
+  void SetEulerAngles(Vec3 degrees);
+  float rotationZ() const { return eulerAngles().z; }
+  Vec2 lossyScale() const;
+
+  Vec2 TransformPoint(Vec2 local) const;
+  Vec2 InverseTransformPoint(Vec2 world) const;
+  Vec2 TransformDirection(Vec2 local) const;  // rotation only
+  Vec2 right() const { return TransformDirection({1, 0}); }
+  Vec2 up() const { return TransformDirection({0, 1}); }
+
+  // Hierarchy. Re-parenting goes through the scene (it moves ownership).
+  Transform* parent() const { return _parent; }
+  int childCount() const { return static_cast<int>(_children.size()); }
+  Transform* GetChild(int index) const;
+  // A child by name, or a path of names separated by '/'; ".." steps up. Null when missing.
+  Transform* Find(std::string_view path) const;
+  int GetSiblingIndex() const;
+  const std::vector<Transform*>& children() const { return _children; }
+  bool IsChildOf(const Transform& ancestor) const;
+  // Keeps world position when worldPositionStays; otherwise keeps the local values.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+
+ private:
+  friend class Scene;
+  friend class GameObject;
+  GameObject& _owner;
+  Transform* _parent = nullptr;
+  std::vector<Transform*> _children;
+  Vec3 _localPosition{0, 0, 0};
+  Vec3 _localEuler{0, 0, 0};
+  Vec3 _localScale{1, 1, 1};
+};
+
+}  // namespace rb
