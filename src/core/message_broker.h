@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cassert>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "core/subscription.h"
+
+namespace rb {
+
+// Publish/subscribe between subsystems, keyed by the message's exact type: a
+// message published as Derived reaches Receive<Derived> only, never Receive<Base>.
+// Main thread only.
+//
+// Publish calls the spies (ReceiveAll) first, then the typed subscribers in
+// subscription order, synchronously. It works on a snapshot taken when it starts:
+// a subscriber added during a publish does not get that message, one disposed
+// before it is reached is not called, and a handler may publish again (nested
+// publishes are delivered completely before the outer one continues).
+class MessageBroker {
+ public:
+  // Spies see every publish, with or without typed subscribers; the pointer is the
+  // message, valid only during the call.
+  using Spy = std::function<void(std::type_index, const void*)>;
+
+  MessageBroker();
+  ~MessageBroker();
+  MessageBroker(const MessageBroker&) = delete;
+  MessageBroker& operator=(const MessageBroker&) = delete;
+
+  // The one broker the game's subsystems talk through.
+  static MessageBroker& Default();
+
+  template <class T>
+  void Publish(const T& message) {
+    Deliver(std::type_index(typeid(T)), &message);
+  }
+
+  template <class T>
+  Subscription Receive(std::function<void(const T&)> handler) {
+    assert(handler && "Receive needs a handler");
+    if (!handler) return {};
+    return Attach(std::type_index(typeid(T)), [handler = std::move(handler)](std::type_index, const void* message) {
+      handler(*static_cast<const T*>(message));
+    });
+  }
+
+  // Spies run before the typed subscribers, so a spy records messages in publish
+  // order even when a handler publishes another one.
+  Subscription ReceiveAll(Spy spy);
+
+  // Drops every subscriber and spy (a publish in progress stops calling them).
+  // Their subscriptions stay safe to dispose and no longer affect this broker.
+  void Clear();
+
+  template <class T>
+  std::size_t SubscriberCount() const {
+    return SubscriberCount(std::type_index(typeid(T)));
+  }
+  std::size_t SubscriberCount(std::type_index type) const;
+
+  // Readable type names for logs and the test spy: "LevelWon", not "N2rb8LevelWonE".
+  template <class T>
+  static std::string TypeName() {
+    return TypeName(std::type_index(typeid(T)));
+  }
+  static std::string TypeName(std::type_index type);
+
+ private:
+  struct Slot {
+    Spy handler;
+    bool alive = true;
+  };
+  using SlotList = std::vector<std::shared_ptr<Slot>>;
+  struct State {
+    std::unordered_map<std::type_index, SlotList> typed;
+    SlotList spies;
+  };
+
+  void Deliver(std::type_index type, const void* message);
+  // Spies attach with no type.
+  Subscription Attach(std::type_index type, Spy handler, bool spy = false);
+
+  std::shared_ptr<State> _state;
+};
+
+}  // namespace rb
