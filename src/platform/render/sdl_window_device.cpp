@@ -1,0 +1,126 @@
+#include "platform/render/sdl_window_device.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace rb {
+
+std::unique_ptr<SdlWindowDevice> SdlWindowDevice::Create(const std::string& title, std::string* error) {
+  std::unique_ptr<SdlWindowDevice> device(new SdlWindowDevice());
+  auto fail = [&](const char* what) {
+    if (error) *error = std::string(what) + ": " + SDL_GetError();
+    return nullptr;
+  };
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot start video");
+  device->_videoInit = true;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  device->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kLogicalWidth,
+                                     kLogicalHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!device->_window) return fail("cannot open a window");
+  device->_renderer =
+      SDL_CreateRenderer(device->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!device->_renderer) device->_renderer = SDL_CreateRenderer(device->_window, -1, SDL_RENDERER_SOFTWARE);
+  if (!device->_renderer) return fail("cannot create a renderer");
+  SDL_RenderSetLogicalSize(device->_renderer, kLogicalWidth, kLogicalHeight);
+  device->_canvas = std::make_unique<SdlCanvas>(device->_renderer);
+  return device;
+}
+
+SdlWindowDevice::~SdlWindowDevice() {
+  _canvas.reset();
+  if (_renderer) SDL_DestroyRenderer(_renderer);
+  if (_window) SDL_DestroyWindow(_window);
+  if (_videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindowDevice::BeginFrame(Color clear) {
+  // Bars outside the letterbox stay black whatever the scene's background.
+  SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+  SDL_RenderClear(_renderer);
+  std::vector<Vertex> quad = {{{0, 0}, clear, {}},
+                              {{float(kLogicalWidth), 0}, clear, {}},
+                              {{float(kLogicalWidth), float(kLogicalHeight)}, clear, {}},
+                              {{0, float(kLogicalHeight)}, clear, {}}};
+  _canvas->DrawTriangles(quad, {0, 1, 2, 0, 2, 3}, {});
+}
+
+void SdlWindowDevice::DrawTriangles(const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+                                    TextureHandle texture) {
+  _canvas->DrawTriangles(vertices, indices, texture);
+}
+
+TextureHandle SdlWindowDevice::LoadImage(const std::string& path) { return _canvas->LoadImage(path); }
+
+TextureHandle SdlWindowDevice::RenderText(const std::string& text, const std::string& fontPath, int pixelSize,
+                                          Color color) {
+  return _canvas->RenderText(text, fontPath, pixelSize, color);
+}
+
+void SdlWindowDevice::SetClip(std::optional<PixelRect> rect) { _canvas->SetClip(rect); }
+
+void SdlWindowDevice::EndFrame() {
+  SDL_RenderPresent(_renderer);
+  _canvas->EndFrame();
+}
+
+Vec2 SdlWindowDevice::size() const { return {float(kLogicalWidth), float(kLogicalHeight)}; }
+
+void SdlWindowDevice::ToggleFullscreen() {
+  _fullscreen = !_fullscreen;
+  if (SDL_SetWindowFullscreen(_window, _fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    SDL_Log("cannot change fullscreen: %s", SDL_GetError());
+    _fullscreen = !_fullscreen;
+  }
+}
+
+SDL_Surface* SdlWindowDevice::ReadOutput(std::string* error) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(_renderer, &w, &h);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    if (error) *error = SDL_GetError();
+    return nullptr;
+  }
+  // Read the whole output: the logical viewport would otherwise scale the rectangle.
+  SDL_RenderSetLogicalSize(_renderer, 0, 0);
+  SDL_RenderSetViewport(_renderer, nullptr);
+  SDL_RenderSetScale(_renderer, 1, 1);
+  int rc = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch);
+  SDL_RenderSetLogicalSize(_renderer, kLogicalWidth, kLogicalHeight);
+  if (rc != 0) {
+    if (error) *error = SDL_GetError();
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return surface;
+}
+
+bool SdlWindowDevice::SavePng(const std::string& path, std::string* error) {
+  SDL_Surface* surface = ReadOutput(error);
+  if (!surface) return false;
+  bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+  if (!ok && error) *error = "cannot write " + path + ": " + IMG_GetError();
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+Color SdlWindowDevice::ReadPixel(int x, int y) {
+  if (x < 0 || y < 0 || x >= kLogicalWidth || y >= kLogicalHeight) return Color::Clear();
+  SDL_Surface* surface = ReadOutput(nullptr);
+  if (!surface) return Color::Clear();
+  int windowW, windowH;
+  SDL_GetWindowSize(_window, &windowW, &windowH);
+  int wx, wy;
+  SDL_RenderLogicalToWindow(_renderer, x + 0.5f, y + 0.5f, &wx, &wy);
+  int px = windowW > 0 ? wx * surface->w / windowW : 0;
+  int py = windowH > 0 ? wy * surface->h / windowH : 0;
+  Color out = Color::Clear();
+  if (px >= 0 && py >= 0 && px < surface->w && py < surface->h) {
+    const auto* bytes = static_cast<const Uint8*>(surface->pixels) + py * surface->pitch + px * 4;
+    out = {bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f, bytes[3] / 255.0f};
+  }
+  SDL_FreeSurface(surface);
+  return out;
+}
+
+}  // namespace rb
