@@ -1,0 +1,15 @@
+#include "platform/input/control_binding.h"
+
+namespace rb {
+
+std::vector<ControlBinding> DefaultControlBindings() {
+  return {
+      {"left", {Key::Left, Key::A}, {PadButton::DpadLeft}, StickDirection::Left},
+      {"right", {Key::Right, Key::D}, {PadButton::DpadRight}, StickDirection::Right},
+      {"jump", {Key::Space, Key::W, Key::Up}, {PadButton::A}, StickDirection::None},
+      {"use", {Key::E}, {PadButton::X}, StickDirection::None},
+      {"magnet", {Key::M}, {PadButton::Y}, StickDirection::None},
+  };
+}
+
+}  // namespace rb

@@ -1,0 +1,15 @@
+#include <SDL.h>
+
+#include "platform/input/input_system.h"
+#include "platform/input/sdl_gamepads.h"
+#include "platform/input/sdl_input_translate.h"
+
+namespace rb {
+
+void InputSystem::HandleEvent(const SDL_Event& event) {
+  if (event.type == SDL_CONTROLLERDEVICEADDED) _sdlPads->OnDeviceAdded(event.cdevice.which);
+  else if (event.type == SDL_CONTROLLERDEVICEREMOVED) _sdlPads->OnDeviceRemoved(event.cdevice.which);
+  if (auto translated = TranslateSdlEvent(event)) Feed(*translated);
+}
+
+}  // namespace rb
