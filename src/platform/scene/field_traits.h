@@ -17,7 +17,8 @@ namespace rb {
 template <typename T, typename Enable = void>
 struct FieldTraits;
 
-// Enum names: specialise EnumNames<E>::List with {value, "Name"} pairs, or use RB_ENUM_NAMES.
+// Enum names: specialise EnumNames<E>::List with {value, "Name"} pairs, or use RB_ENUM_NAMES
+// in namespace rb (an explicit specialisation must live there).
 template <typename E>
 struct EnumNames;
 

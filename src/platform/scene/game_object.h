@@ -92,6 +92,8 @@ class GameObject {
  private:
   friend class Scene;
   friend class Component;
+  friend class Transform;
+  friend class Resources;
   template <typename T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/signal.h"
 #include "core/timer_queue.h"
 #include "core/value_watcher.h"
 #include "platform/scene/component.h"
@@ -63,8 +64,12 @@ class Scene {
   void RunLateUpdate();
 
   // While building an instance, lifecycle calls wait; End runs Awake for all, then OnEnable.
-  void BeginInstance(GameObject& root);
+  void BeginInstance();
   void EndInstance(GameObject& root);
+  // Ends a BeginInstance without running any lifecycle (the instance failed to load).
+  void AbandonInstance();
+  // Removes a half-built instance that failed to load; none of its callbacks ran.
+  void DiscardInstance(GameObject& root);
 
   Time& time() { return _time; }
   const Time& time() const { return _time; }
@@ -97,7 +102,6 @@ class Scene {
   void StartPending();
   void DestroyNow(GameObject& object);
   void MarkDestroyed(GameObject& object);
-  void Reparent(Transform& child, Transform* parent);
 
   std::vector<std::unique_ptr<GameObject>> _objects;
   std::vector<Component*> _components;  // creation order; null once flushed

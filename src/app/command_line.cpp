@@ -1,0 +1,110 @@
+#include "app/command_line.h"
+
+#include <charconv>
+
+namespace rb {
+
+namespace {
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+}  // namespace
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+  CommandLine cl;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") cl.headless = true;
+    else if (a == "--log") cl.log = true;
+    else if (a == "--validate") cl.validate = true;
+    else if (a == "--help" || a == "-h") cl.help = true;
+    else if (a == "--version") cl.version = true;
+    else if (a == "--overview") cl.overview = true;
+    else if (a == "--frames") {
+      long n = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, n) || n < 0) {
+        error = "--frames needs a whole number of frames, got \"" + v + "\"";
+        return std::nullopt;
+      }
+      cl.frames = n;
+    } else if (a == "--level") {
+      int n = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, n) || n < 1) {
+        error = "--level needs a level number from 1, got \"" + v + "\"";
+        return std::nullopt;
+      }
+      cl.level = n;
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, cl.seed)) {
+        error = "--seed needs a whole number, got \"" + v + "\"";
+        return std::nullopt;
+      }
+    } else if (a == "--replay") {
+      if (!value(cl.replayFile)) return std::nullopt;
+    } else if (a == "--record") {
+      if (!value(cl.recordFile)) return std::nullopt;
+    } else if (a == "--script") {
+      if (!value(cl.scriptFile)) return std::nullopt;
+    } else if (a == "--screenshot") {
+      if (!value(cl.screenshotFile)) return std::nullopt;
+    } else if (a == "--data-dir") {
+      if (!value(cl.dataDir)) return std::nullopt;
+    } else if (a == "--content") {
+      if (!value(cl.contentDir)) return std::nullopt;
+    } else if (a == "--scene") {
+      if (!value(cl.scene)) return std::nullopt;
+    } else if (a == "--set") {
+      if (!value(v)) return std::nullopt;
+      auto eq = v.find('=');
+      if (eq == std::string::npos || eq == 0) {
+        error = "--set needs key=value, got \"" + v + "\"";
+        return std::nullopt;
+      }
+      cl.settings.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+    } else {
+      error = "unknown option \"" + a + "\" (see --help)";
+      return std::nullopt;
+    }
+  }
+  return cl;
+}
+
+std::string CommandLine::HelpText() {
+  return R"(rollbound: a 2D physics platformer
+
+  rollbound [options]         play in a window
+
+  --level N          start level N
+  --headless         run without window or audio; prints one JSON line at the end
+  --frames N         stop after N frames
+  --replay FILE      feed recorded control states
+  --record FILE      record the control states of this run
+  --script FILE      drive the game by steps (wait, hold, release, click, screenshot)
+  --screenshot FILE  write a PNG of the last frame
+  --overview         with --screenshot and --level: render the whole level
+  --data-dir DIR     where the save and settings live (default: $XDG_DATA_HOME/rollbound)
+  --content DIR      play from another content folder
+  --scene PATH       open another scene (a resource path)
+  --seed N           seed of the random generator (default 1)
+  --set KEY=VALUE    override a setting
+  --log              keep the debug log on
+  --validate         check every file of the content folder and exit
+  --help, --version
+)";
+}
+
+}  // namespace rb

@@ -1,0 +1,79 @@
+#include "app/script.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/base/json_io.h"
+
+namespace rb {
+
+bool Script::Load(const std::string& file, std::string& error) {
+  std::ifstream in(file);
+  if (!in) {
+    error = file + ": cannot read the script";
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), file, error);
+}
+
+bool Script::Parse(const std::string& text, const std::string& label, std::string& error) {
+  std::string parseError;
+  auto json = ParseJson(text, &parseError);
+  if (!json) {
+    error = label + ": " + parseError;
+    return false;
+  }
+  if (!json->is_array()) {
+    error = label + ": a script is a list of steps";
+    return false;
+  }
+  _steps.clear();
+  for (std::size_t i = 0; i < json->size(); ++i) {
+    const auto& s = (*json)[i];
+    std::string where = label + ": [" + std::to_string(i) + "]: ";
+    if (!s.is_object() || s.empty()) {
+      error = where + "a step is an object such as {\"wait\": 1}";
+      return false;
+    }
+    ScriptStep step{};
+    auto text = [&](const char* key, ScriptStep::Kind kind) {
+      if (!s.contains(key)) return false;
+      if (!s[key].is_string()) {
+        error = where + "\"" + key + "\" needs a text";
+        return true;
+      }
+      step.kind = kind;
+      step.text = s[key].get<std::string>();
+      return true;
+    };
+    if (s.contains("wait")) {
+      if (!s["wait"].is_number() || s["wait"].get<double>() < 0) {
+        error = where + "\"wait\" needs seconds";
+        return false;
+      }
+      step.kind = ScriptStep::Kind::Wait;
+      step.seconds = s["wait"].get<double>();
+    } else if (s.contains("frames")) {
+      if (!s["frames"].is_number_integer() || s["frames"].get<long>() < 0) {
+        error = where + "\"frames\" needs a whole number";
+        return false;
+      }
+      step.kind = ScriptStep::Kind::Frames;
+      step.frames = s["frames"].get<long>();
+    } else if (!(text("hold", ScriptStep::Kind::Hold) || text("release", ScriptStep::Kind::Release) ||
+                 text("click", ScriptStep::Kind::Click) || text("screenshot", ScriptStep::Kind::Screenshot) ||
+                 text("waitFor", ScriptStep::Kind::WaitFor))) {
+      error = where + "unknown step; use wait, frames, hold, release, click, screenshot or waitFor";
+      return false;
+    }
+    if (!error.empty()) return false;
+    if (s.contains("timeout") && s["timeout"].is_number()) step.timeout = s["timeout"].get<double>();
+    _steps.push_back(step);
+  }
+  return true;
+}
+
+}  // namespace rb

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace rb {
+
+// A list of steps that drive a run, read from JSON:
+// [{"wait": 1.5}, {"frames": 30}, {"hold": "right"}, {"release": "right"},
+//  {"click": "Canvas/Panel/ButtonPlay"}, {"screenshot": "out.png"}, {"waitFor": "Canvas/Panel"}]
+// "wait" counts seconds of real (frame) time; "waitFor" waits until the object exists
+// and is active (at most "timeout" seconds, default 10).
+struct ScriptStep {
+  enum class Kind { Wait, Frames, Hold, Release, Click, Screenshot, WaitFor };
+  Kind kind;
+  double seconds = 0;
+  long frames = 0;
+  std::string text;  // control name, object path or file
+  double timeout = 10;
+};
+
+class Script {
+ public:
+  bool Load(const std::string& file, std::string& error);
+  bool Parse(const std::string& json, const std::string& label, std::string& error);
+  const std::vector<ScriptStep>& steps() const { return _steps; }
+
+ private:
+  std::vector<ScriptStep> _steps;
+};
+
+}  // namespace rb

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/scene.h"
+
+namespace rb {
+
+class AudioDevice;
+class IKeyValueStore;
+class InputSystem;
+class PhysicsWorld;
+class RenderDevice;
+class RenderSystem;
+class Resources;
+class Settings;
+class TweenEngine;
+class UiEventSystem;
+struct InputEvent;
+
+// How the engine runs: in a window, or headless (offscreen or no drawing, no audio,
+// frames of exactly 1/60 s).
+struct EngineOptions {
+  enum class Display { Window, Offscreen, None };
+  Display display = Display::None;
+  bool audio = false;
+  std::vector<std::filesystem::path> contentRoots;
+  std::filesystem::path dataDir;   // empty: an in-memory store, no settings file
+  unsigned seed = 1;
+  std::vector<std::pair<std::string, std::string>> settings;
+};
+
+// Owns the platform subsystems and runs the frame in the fixed order:
+// input (UI first), fixed steps (components, physics, contacts), frame callbacks,
+// timers / tweens / watchers, late frame, deferred destruction, rendering.
+class Engine {
+ public:
+  explicit Engine(EngineOptions options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // Opens the devices; false with a reason when the display cannot be opened.
+  bool Init(std::string& error);
+
+  // Loads a scene template as the running scene (replacing what runs now).
+  bool LoadScene(const std::string& resourcePath);
+  // Asks for the running scene to be built again from its template at the end of the frame.
+  void ReloadScene() { _reloadRequested = true; }
+  const std::string& scenePath() const { return _scenePath; }
+
+  // Window mode: reads the pending window and input events; false once quit was asked.
+  bool PumpEvents();
+  // Feeds one input event (pointer events go to the UI first).
+  void Feed(const InputEvent& event);
+  // Runs one frame of realDt seconds of real time.
+  void Frame(double realDt);
+  // Draws the current state again (for a screenshot of a frame already run).
+  void Render();
+
+  Scene& scene() { return *_scene; }
+  Resources& resources() { return *_resources; }
+  PhysicsWorld& physics() { return *_physics; }
+  InputSystem& input() { return *_input; }
+  TweenEngine& tweens() { return *_tweens; }
+  UiEventSystem& ui() { return *_ui; }
+  AudioDevice& audio() { return *_audio; }
+  RenderDevice& renderDevice() { return *_device; }
+  RenderSystem& renderSystem() { return *_renderSystem; }
+  IKeyValueStore& store() { return *_store; }
+  Settings& settings() { return *_settings; }
+  const EngineOptions& options() const { return _options; }
+  bool quitRequested() const { return _quit; }
+
+ private:
+  void RegisterServices();
+  void FixedSteps();
+
+  EngineOptions _options;
+  std::unique_ptr<Resources> _resources;
+  std::unique_ptr<Settings> _settings;
+  std::unique_ptr<IKeyValueStore> _store;
+  std::unique_ptr<RenderDevice> _device;
+  std::unique_ptr<RenderSystem> _renderSystem;
+  std::unique_ptr<AudioDevice> _audio;
+  std::unique_ptr<InputSystem> _input;
+  std::unique_ptr<TweenEngine> _tweens;
+  std::unique_ptr<UiEventSystem> _ui;
+  std::unique_ptr<PhysicsWorld> _physics;
+  std::unique_ptr<Scene> _scene;
+  std::string _scenePath;
+  double _fixedAccumulator = 0;
+  bool _reloadRequested = false;
+  bool _quit = false;
+  bool _sdlVideo = false;
+};
+
+}  // namespace rb

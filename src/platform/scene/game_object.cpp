@@ -1,0 +1,53 @@
+#include "platform/scene/game_object.h"
+
+#include "platform/scene/component.h"
+#include "platform/scene/scene.h"
+
+namespace rb {
+
+GameObject::GameObject(Scene& scene, std::string name_) : name(std::move(name_)), _scene(scene), _transform(*this) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+  for (const Transform* t = &_transform; t; t = t->parent())
+    if (!t->gameObject()._activeSelf) return false;
+  return true;
+}
+
+void GameObject::SetActive(bool active) {
+  if (_activeSelf == active) return;
+  bool wasActive = activeInHierarchy();
+  _activeSelf = active;
+  PropagateActive(wasActive);
+}
+
+void GameObject::PropagateActive(bool wasActive) {
+  bool now = activeInHierarchy();
+  if (now == wasActive || _scene._instanceDepth > 0) return;
+  // Parents before children, in both directions.
+  std::vector<GameObject*> walk{this};
+  for (std::size_t i = 0; i < walk.size(); ++i) {
+    GameObject* o = walk[i];
+    if (o != this && !o->_activeSelf) continue;  // stays inactive either way, and so does its subtree
+    for (auto& c : o->_components) {
+      if (c->_removed || c->_destroyed) continue;
+      if (now) _scene.Activate(*c);
+      else _scene.Deactivate(*c);
+    }
+    for (Transform* child : o->_transform.children()) walk.push_back(&child->gameObject());
+  }
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+  assert(component && !component->_owner && "component already attached");
+  Component& c = *component;
+  c._owner = this;
+  _components.push_back(std::move(component));
+  _scene.Register(c);
+  if (_scene._instanceDepth == 0 && activeInHierarchy()) _scene.Activate(c);
+}
+
+bool GameObject::IsRemoved(const Component& c) { return c._removed; }
+
+}  // namespace rb

@@ -1,0 +1,242 @@
+#include "platform/scene/scene.h"
+
+#include <algorithm>
+#include <cassert>
+#include <unordered_set>
+
+namespace rb {
+
+namespace {
+// Depth first, parents before children.
+void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+  out.push_back(&root);
+  for (Transform* child : root.transform().children()) CollectSubtree(child->gameObject(), out);
+}
+}  // namespace
+
+Scene::Scene() = default;
+
+Scene::~Scene() {
+  _services.clear();
+  Clear();
+}
+
+GameObject& Scene::CreateObject(std::string name, Transform* parent) {
+  _objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  GameObject& object = *_objects.back();
+  if (parent) {
+    object.transform()._parent = parent;
+    parent->_children.push_back(&object.transform());
+  }
+  return object;
+}
+
+std::vector<GameObject*> Scene::Roots() const {
+  std::vector<GameObject*> roots;
+  for (auto& o : _objects)
+    if (!o->transform().parent()) roots.push_back(o.get());
+  return roots;
+}
+
+GameObject* Scene::Find(std::string_view path) const {
+  auto slash = path.find('/');
+  std::string_view head = path.substr(0, slash);
+  for (auto& o : _objects) {
+    if (o->transform().parent() || o->IsDestroyed() || o->name != head) continue;
+    if (slash == std::string_view::npos) return o.get();
+    if (Transform* t = o->transform().Find(path.substr(slash + 1))) return &t->gameObject();
+  }
+  return nullptr;
+}
+
+void Scene::Register(Component& component) { _components.push_back(&component); }
+
+void Scene::Activate(Component& c) {
+  if (c._destroyed) return;
+  if (!c._awoken) {
+    c._awoken = true;
+    c.Awake();
+  }
+  if (c._enabled && !c._enabledCalled && !c._destroyed && c._owner->activeInHierarchy()) {
+    c._enabledCalled = true;
+    c.OnEnable();
+  }
+}
+
+void Scene::Deactivate(Component& c) {
+  if (c._enabledCalled) {
+    c._enabledCalled = false;
+    c.OnDisable();
+  }
+}
+
+void Scene::BeginInstance() { ++_instanceDepth; }
+
+void Scene::AbandonInstance() {
+  assert(_instanceDepth > 0 && "AbandonInstance without BeginInstance");
+  --_instanceDepth;
+}
+
+void Scene::EndInstance(GameObject& root) {
+  assert(_instanceDepth > 0 && "EndInstance without BeginInstance");
+  if (--_instanceDepth > 0) return;
+  std::vector<GameObject*> objects;
+  CollectSubtree(root, objects);
+  std::vector<Component*> active;
+  for (GameObject* o : objects) {
+    if (!o->activeInHierarchy()) continue;
+    for (auto& c : o->_components) active.push_back(c.get());
+  }
+  // Every component of the instance is created before any is enabled.
+  for (Component* c : active)
+    if (!c->_awoken && !c->_destroyed) {
+      c->_awoken = true;
+      c->Awake();
+    }
+  for (Component* c : active)
+    if (!c->_destroyed) Activate(*c);
+}
+
+void Scene::StartPending() {
+  std::size_t n = _components.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = _components[i];
+    if (c && !c->_started && c->_awoken && c->isActiveAndEnabled() && !c->_owner->IsDestroyed()) {
+      c->_started = true;
+      c->Start();
+    }
+  }
+}
+
+namespace {
+bool Runs(const Component* c) {
+  return c && c->isActiveAndEnabled() && !c->gameObject().IsDestroyed();
+}
+}  // namespace
+
+void Scene::RunFixedUpdate() {
+  ++_phaseDepth;
+  StartPending();
+  std::size_t n = _components.size();
+  for (std::size_t i = 0; i < n; ++i)
+    if (Component* c = _components[i]; Runs(c) && c->_started) c->FixedUpdate();
+  --_phaseDepth;
+}
+
+void Scene::RunUpdate() {
+  ++_phaseDepth;
+  StartPending();
+  std::size_t n = _components.size();
+  for (std::size_t i = 0; i < n; ++i)
+    if (Component* c = _components[i]; Runs(c) && c->_started) c->Update();
+  --_phaseDepth;
+}
+
+void Scene::RunLateUpdate() {
+  ++_phaseDepth;
+  std::size_t n = _components.size();
+  for (std::size_t i = 0; i < n; ++i)
+    if (Component* c = _components[i]; Runs(c) && c->_started) c->LateUpdate();
+  --_phaseDepth;
+}
+
+void Scene::Destroy(GameObject& object, double delaySeconds) {
+  if (object.IsDestroyed()) return;
+  if (delaySeconds > 0) {
+    _delayed.push_back({_time.time + delaySeconds, object.handle()});
+    return;
+  }
+  MarkDestroyed(object);
+}
+
+void Scene::MarkDestroyed(GameObject& object) {
+  if (object._destroyed) return;
+  std::vector<GameObject*> subtree;
+  CollectSubtree(object, subtree);
+  for (GameObject* o : subtree) o->_destroyed = true;
+  _pendingDestroy.push_back(&object);
+}
+
+void Scene::Destroy(Component& component) {
+  if (component._destroyed) return;
+  _pendingComponentDestroy.push_back(&component);
+}
+
+void Scene::FlushDestroyed() {
+  assert(_phaseDepth == 0 && "FlushDestroyed runs between phases; use Destroy() inside a callback");
+  for (auto& d : _delayed)
+    if (d.due <= _time.time + 1e-9)
+      if (GameObject* o = d.object.Get()) MarkDestroyed(*o);
+  std::erase_if(_delayed, [&](const Delayed& d) { return d.due <= _time.time + 1e-9 || !d.object; });
+
+  bool removedAny = false;
+  // OnDestroy may destroy more; keep draining until nothing is pending.
+  while (!_pendingDestroy.empty() || !_pendingComponentDestroy.empty()) {
+    auto components = std::move(_pendingComponentDestroy);
+    _pendingComponentDestroy.clear();
+    for (Component* c : components) {
+      if (c->_destroyed) continue;
+      Deactivate(*c);
+      if (c->_awoken) c->OnDestroy();
+      c->_destroyed = true;
+      c->_bag.Dispose();
+      _componentDestroyed.Emit(*c);
+      std::replace(_components.begin(), _components.end(), c, static_cast<Component*>(nullptr));
+      c->_removed = true;
+      auto& owned = c->_owner->_components;
+      std::erase_if(owned, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+      removedAny = true;
+    }
+    auto objects = std::move(_pendingDestroy);
+    _pendingDestroy.clear();
+    for (GameObject* o : objects) {
+      DestroyNow(*o);
+      removedAny = true;
+    }
+  }
+  if (removedAny) std::erase(_components, nullptr);
+}
+
+void Scene::DestroyNow(GameObject& root) {
+  std::vector<GameObject*> subtree;
+  CollectSubtree(root, subtree);
+  for (GameObject* o : subtree) {
+    for (auto& c : o->_components) {
+      if (c->_destroyed) continue;
+      Deactivate(*c);
+      if (c->_awoken) c->OnDestroy();
+      c->_destroyed = true;
+      c->_bag.Dispose();
+      _componentDestroyed.Emit(*c);
+    }
+  }
+  std::unordered_set<GameObject*> dying(subtree.begin(), subtree.end());
+  for (Component*& c : _components)
+    if (c && dying.count(c->_owner)) c = nullptr;
+  if (Transform* parent = root.transform().parent()) std::erase(parent->_children, &root.transform());
+  root.transform()._parent = nullptr;
+  std::erase_if(_objects, [&](const std::unique_ptr<GameObject>& o) { return dying.count(o.get()) > 0; });
+}
+
+void Scene::DiscardInstance(GameObject& root) {
+  std::vector<GameObject*> subtree;
+  CollectSubtree(root, subtree);
+  std::unordered_set<GameObject*> dying(subtree.begin(), subtree.end());
+  for (Component*& c : _components)
+    if (c && dying.count(c->_owner)) c = nullptr;
+  if (Transform* parent = root.transform().parent()) std::erase(parent->_children, &root.transform());
+  root.transform()._parent = nullptr;
+  std::erase_if(_objects, [&](const std::unique_ptr<GameObject>& o) { return dying.count(o.get()) > 0; });
+  if (_phaseDepth == 0) std::erase(_components, nullptr);
+}
+
+void Scene::Clear() {
+  assert(_phaseDepth == 0 && "Clear runs between phases");
+  _delayed.clear();
+  for (GameObject* root : Roots()) MarkDestroyed(*root);
+  FlushDestroyed();
+  _gameTimers.Clear();
+  _realTimers.Clear();
+}
+
+}  // namespace rb

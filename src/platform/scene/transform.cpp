@@ -1,0 +1,126 @@
+#include "platform/scene/transform.h"
+
+#include <cassert>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "platform/scene/game_object.h"
+
+namespace rb {
+
+namespace {
+Vec2 Rotate(Vec2 v, float degrees) {
+  float r = degrees * std::numbers::pi_v<float> / 180.0f;
+  float c = std::cos(r), s = std::sin(r);
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+float SafeInverse(float v) { return std::abs(v) < 1e-12f ? 0.0f : 1.0f / v; }
+}  // namespace
+
+Vec2 Transform::TransformPoint(Vec2 local) const {
+  Vec2 p = Rotate({local.x * _localScale.x, local.y * _localScale.y}, _localEuler.z) + _localPosition.xy();
+  return _parent ? _parent->TransformPoint(p) : p;
+}
+
+Vec2 Transform::InverseTransformPoint(Vec2 world) const {
+  Vec2 p = (_parent ? _parent->InverseTransformPoint(world) : world) - _localPosition.xy();
+  p = Rotate(p, -_localEuler.z);
+  return {p.x * SafeInverse(_localScale.x), p.y * SafeInverse(_localScale.y)};
+}
+
+Vec2 Transform::TransformDirection(Vec2 local) const { return Rotate(local, rotationZ()); }
+
+Vec3 Transform::position() const {
+  float z = _localPosition.z + (_parent ? _parent->position().z : 0.0f);
+  return Vec3(_parent ? _parent->TransformPoint(_localPosition.xy()) : _localPosition.xy(), z);
+}
+
+void Transform::SetPosition(Vec3 world) {
+  if (!_parent) {
+    _localPosition = world;
+    return;
+  }
+  _localPosition = Vec3(_parent->InverseTransformPoint(world.xy()), world.z - _parent->position().z);
+}
+
+Vec3 Transform::eulerAngles() const {
+  Vec3 e = _localEuler;
+  if (_parent) e.z += _parent->eulerAngles().z;
+  return e;
+}
+
+void Transform::SetEulerAngles(Vec3 degrees) {
+  _localEuler = degrees;
+  if (_parent) _localEuler.z -= _parent->eulerAngles().z;
+}
+
+Vec2 Transform::lossyScale() const {
+  Vec2 s{_localScale.x, _localScale.y};
+  if (_parent) {
+    Vec2 p = _parent->lossyScale();
+    s = {s.x * p.x, s.y * p.y};
+  }
+  return s;
+}
+
+Transform* Transform::GetChild(int index) const {
+  assert(index >= 0 && index < childCount() && "child index out of range");
+  return _children[static_cast<std::size_t>(index)];
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* at = this;
+  while (!path.empty() && at) {
+    auto slash = path.find('/');
+    std::string_view piece = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    if (piece.empty() || piece == ".") continue;
+    if (piece == "..") {
+      at = at->_parent;
+      continue;
+    }
+    const Transform* next = nullptr;
+    for (Transform* child : at->_children)
+      if (child->gameObject().name == piece && !child->gameObject().IsDestroyed()) {
+        next = child;
+        break;
+      }
+    at = next;
+  }
+  return const_cast<Transform*>(at);
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!_parent) return 0;
+  for (std::size_t i = 0; i < _parent->_children.size(); ++i)
+    if (_parent->_children[i] == this) return static_cast<int>(i);
+  return 0;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  for (const Transform* t = this; t; t = t->_parent)
+    if (t == &ancestor) return true;
+  return false;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == _parent) return;
+  assert(!(parent && parent->IsChildOf(*this)) && "cannot parent an object under its own child");
+  bool wasActive = _owner.activeInHierarchy();
+  Vec3 worldPos = position();
+  Vec3 worldRot = eulerAngles();
+  Vec2 worldScale = lossyScale();
+  if (_parent) std::erase(_parent->_children, this);
+  _parent = parent;
+  if (_parent) _parent->_children.push_back(this);
+  if (worldPositionStays) {
+    SetPosition(worldPos);
+    SetEulerAngles(worldRot);
+    Vec2 ps = _parent ? _parent->lossyScale() : Vec2{1, 1};
+    _localScale = {worldScale.x * SafeInverse(ps.x), worldScale.y * SafeInverse(ps.y), _localScale.z};
+  }
+  _owner.PropagateActive(wasActive);
+}
+
+}  // namespace rb

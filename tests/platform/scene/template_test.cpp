@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/scene/component_registry.h"
+#include "platform/scene/object_ref.h"
+#include "platform/scene/resources.h"
+#include "platform/scene/scene.h"
+
+namespace rb {
+
+enum class Mood { Calm, Angry };
+RB_ENUM_NAMES(Mood, {{Mood::Calm, "Calm"}, {Mood::Angry, "Angry"}});
+
+namespace {
+
+class Door : public Component {
+ public:
+  float _delay = 1.0f;
+  int _count = 0;
+  Mood _mood = Mood::Calm;
+  std::vector<Vec2> _points;
+  static void Describe(TypeBuilder<Door>& t) {
+    t.Field("_delay", &Door::_delay).Field("_count", &Door::_count).Field("_mood", &Door::_mood);
+    t.Field("_points", &Door::_points);
+  }
+};
+
+class Lever : public Component {
+ public:
+  Ref<Door> _door;
+  Ref<GameObject> _spawn;
+  bool sawDoorInAwake = false;
+  static void Describe(TypeBuilder<Lever>& t) { t.Field("_door", &Lever::_door).Field("_spawn", &Lever::_spawn); }
+
+ protected:
+  void Awake() override { sawDoorInAwake = static_cast<bool>(_door); }
+};
+
+class TemplateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ComponentRegistry::Instance().Register<Door>("Door");
+    ComponentRegistry::Instance().Register<Lever>("Lever");
+    _dir = std::filesystem::temp_directory_path() / ("rb_templates_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(_dir);
+    std::filesystem::create_directories(_dir / "Parts");
+  }
+  void TearDown() override { std::filesystem::remove_all(_dir); }
+  void Write(const std::string& path, const std::string& text) {
+    std::ofstream(_dir / (path + ".json")) << text;
+  }
+  std::filesystem::path _dir;
+};
+
+TEST_F(TemplateTest, NestedTemplateWithOverridesAndReferences) {
+  Write("Parts/Door", R"({"name": "Door", "components": [{"type": "Door", "_delay": 2, "_count": 1}]})");
+  Write("Room", R"({"name": "Room", "children": [
+      {"template": "Parts/Door", "position": [3, 0], "components": [{"type": "Door", "_delay": 5, "_mood": "Angry"}]},
+      {"name": "Spawn", "position": [1, 2, 0]},
+      {"name": "Lever", "components": [{"type": "Lever", "_door": "../Door", "_spawn": "../Spawn"}]}]})");
+  Resources resources({_dir});
+  Scene scene;
+  std::vector<JsonError> errors;
+  GameObject* room = resources.Instantiate(scene, "Room", Vec3{10, 0, 0}, std::nullopt, nullptr, &errors);
+  ASSERT_NE(room, nullptr) << (errors.empty() ? "" : errors[0].ToString());
+  auto* door = scene.Find("Room/Door")->GetComponent<Door>();
+  EXPECT_FLOAT_EQ(door->_delay, 5);
+  EXPECT_EQ(door->_count, 1) << "fields not overridden keep the nested template's value";
+  EXPECT_EQ(door->_mood, Mood::Angry);
+  EXPECT_FLOAT_EQ(scene.Find("Room/Door")->transform().position().x, 13);
+  auto* lever = scene.Find("Room/Lever")->GetComponent<Lever>();
+  EXPECT_TRUE(lever->sawDoorInAwake) << "references resolve before Awake";
+  EXPECT_EQ(lever->_door.Get(), door);
+  EXPECT_EQ(lever->_spawn.Get(), scene.Find("Room/Spawn"));
+}
+
+struct ErrorCase {
+  const char* name;
+  const char* json;
+  const char* path;
+  const char* words;
+};
+
+class TemplateErrors : public TemplateTest, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(TemplateErrors, NameFileAndJsonPathAndLeaveNothingBehind) {
+  const ErrorCase& c = GetParam();
+  Write("Broken", c.json);
+  Resources resources({_dir});
+  Scene scene;
+  std::vector<JsonError> errors;
+  EXPECT_EQ(resources.Instantiate(scene, "Broken", std::nullopt, std::nullopt, nullptr, &errors), nullptr);
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors[0].file.find("Broken.json"), std::string::npos) << errors[0].ToString();
+  EXPECT_EQ(errors[0].path, c.path) << errors[0].ToString();
+  EXPECT_NE(errors[0].message.find(c.words), std::string::npos) << errors[0].ToString();
+  EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TemplateErrors,
+    ::testing::Values(
+        ErrorCase{"UnknownType", R"({"children": [{"components": [{"type": "Nope"}]}]})",
+                  "children[0].components[0].type", "unknown component type"},
+        ErrorCase{"UnknownField", R"({"components": [{"type": "Door", "_dealy": 1}]})", "components[0]._dealy",
+                  "known fields: _delay"},
+        ErrorCase{"WrongType", R"({"components": [{"type": "Door", "_delay": "soon"}]})", "components[0]._delay",
+                  "expected a number"},
+        ErrorCase{"BadEnum", R"({"components": [{"type": "Door", "_mood": "Sad"}]})", "components[0]._mood",
+                  "Calm, Angry"},
+        ErrorCase{"BadListElement", R"({"components": [{"type": "Door", "_points": [[1, 2], [3]]}]})",
+                  "components[0]._points[1]", "[x, y]"},
+        ErrorCase{"DanglingPath", R"({"components": [{"type": "Lever", "_door": "../Nowhere"}]})",
+                  "components[0]._door", "no object at path"},
+        ErrorCase{"MissingTemplate", R"({"children": [{"template": "Parts/Gone"}]})", "children[0].template",
+                  "cannot load template \"Parts/Gone\""},
+        ErrorCase{"UnknownObjectKey", R"({"posit1on": [0, 0]})", "posit1on", "unknown object key"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TemplateTest, ValidateAllFindsEveryBrokenFileAndSurvivesBadJson) {
+  Write("Good", R"({"components": [{"type": "Door"}]})");
+  Write("Parts/Bad", R"({"components": [{"type": "Door", "_count": 1.5}]})");
+  Write("Parts/Garbage", R"({"components": [)");
+  Resources resources({_dir});
+  auto errors = resources.ValidateAll();
+  ASSERT_EQ(errors.size(), 2u);
+  std::string all = errors[0].ToString() + "\n" + errors[1].ToString();
+  EXPECT_NE(all.find("Bad.json"), std::string::npos) << all;
+  EXPECT_NE(all.find("components[0]._count"), std::string::npos) << all;
+  EXPECT_NE(all.find("Garbage.json"), std::string::npos) << all;
+}
+
+}  // namespace
+}  // namespace rb
