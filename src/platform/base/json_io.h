@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace rb {
+
+// A content error: the file, the JSON path inside it ("children[0].components[1]._delay",
+// empty for the whole file) and what was expected.
+struct JsonError {
+  std::string file;
+  std::string path;
+  std::string message;
+
+  // "file: path: message", leaving out the parts that are empty.
+  std::string ToString() const;
+};
+
+// Reads and parses a file. On failure returns nothing and fills error (when given) with the
+// file and a message; parse errors carry the line and column.
+std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, JsonError* error);
+
+// Writes the value indented by two spaces. Writes a temporary file beside the target, flushes
+// it to disk and renames it over the target, so a crash leaves either the old or the new file.
+bool WriteJsonFile(const std::filesystem::path& file, const nlohmann::json& value, std::string* error);
+
+// Parses text; on failure returns nothing and fills error with a message naming line and column.
+std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* error);
+
+// The kind of a value as an error message says it: "a number", "a string", "an object", ...
+std::string JsonTypeName(const nlohmann::json& value);
+
+}  // namespace rb
