@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/tween/tween_handle.h"
+
+namespace rb {
+
+class Scene;
+
+// Runs every tween. The engine owns one and sets it as a scene service; it calls
+// Update once a frame in the timers-and-tweens phase. Game-clock tweens advance by
+// the scaled frame time (0 while the time scale is 0), real-clock ones by real time.
+class TweenEngine {
+ public:
+  // The seed makes shakes repeatable: each shake gets the next seed of this series.
+  explicit TweenEngine(std::uint32_t seed = 1) : _seed(seed) {}
+  TweenEngine(const TweenEngine&) = delete;
+  TweenEngine& operator=(const TweenEngine&) = delete;
+
+  // The scene's engine, or null in a bare scene.
+  static TweenEngine* Of(const Scene& scene);
+
+  // Seconds of this frame on each clock. A tween made during Update first runs on the next.
+  void Update(double gameDt, double realDt);
+
+  // Starts running a tween (made by a Do... factory).
+  TweenHandle Add(std::shared_ptr<Tween> tween);
+  // Kills every tween (completing them first when asked); returns how many.
+  int KillAll(bool complete = false);
+  int Kill(std::string_view id, bool complete = false);
+  int Pause(std::string_view id);
+  int Play(std::string_view id);
+  // Tweens alive (including paused and kept completed ones).
+  std::size_t Count() const;
+
+  std::uint32_t NextSeed();
+
+ private:
+  friend class Sequence;
+  // A tween that moves into a sequence stops being run on its own.
+  void Detach(Tween& tween);
+  void Sweep();
+  template <typename F>
+  int ForEachLive(std::string_view id, bool all, F f);
+
+  std::vector<std::shared_ptr<Tween>> _tweens;
+  std::vector<std::shared_ptr<Tween>> _added;  // made during Update
+  bool _updating = false;
+  std::uint32_t _seed;
+};
+
+}  // namespace rb
