@@ -1,0 +1,147 @@
+#include "platform/audio/sdl_audio_device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <string>
+
+#include "platform/base/log.h"
+
+namespace rb {
+
+SdlAudioDevice::SdlAudioDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log::Warning(std::string("no sound: SDL audio could not start (") + SDL_GetError() + "); playing silently");
+    return;
+  }
+  _subsystem = true;
+  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+    Log::Warning(std::string("Ogg sounds unavailable: ") + Mix_GetError());
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    Log::Warning(std::string("no sound: cannot open the sound device (") + Mix_GetError() + "); playing silently");
+    return;
+  }
+  Uint16 format = 0;
+  int channels = 0;
+  Mix_QuerySpec(&_frequency, &format, &channels);
+  _bytesPerFrame = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+  _taken.assign(static_cast<std::size_t>(Mix_AllocateChannels(kInitialChannels)), false);
+  _open = true;
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+  if (_open) {
+    Mix_HaltChannel(-1);
+    // Chunks must be freed while the mixer exists; clips still held elsewhere free theirs safely later.
+    ClearClipCache();
+    Mix_CloseAudio();
+  }
+  if (_subsystem) {
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+}
+
+bool SdlAudioDevice::Owns(int channel) const {
+  return channel >= 0 && channel < static_cast<int>(_taken.size()) && _taken[static_cast<std::size_t>(channel)];
+}
+
+int SdlAudioDevice::OpenChannel() {
+  if (!_open) return _fallback.OpenChannel();
+  auto it = std::find(_taken.begin(), _taken.end(), false);
+  if (it == _taken.end()) {
+    std::size_t old = _taken.size();
+    _taken.resize(static_cast<std::size_t>(Mix_AllocateChannels(static_cast<int>(old * 2))), false);
+    if (_taken.size() <= old) {
+      Log::Warning("no free sound channel; a sound is skipped");
+      _taken.resize(old);
+      return -1;
+    }
+    it = _taken.begin() + static_cast<std::ptrdiff_t>(old);
+  }
+  *it = true;
+  int channel = static_cast<int>(it - _taken.begin());
+  Mix_Volume(channel, MIX_MAX_VOLUME);
+  return channel;
+}
+
+void SdlAudioDevice::CloseChannel(int channel) {
+  if (!_open) return _fallback.CloseChannel(channel);
+  if (!Owns(channel)) return;
+  Mix_HaltChannel(channel);
+  Mix_Resume(channel);
+  _taken[static_cast<std::size_t>(channel)] = false;
+}
+
+void SdlAudioDevice::Play(int channel, const AudioClip& clip, bool loop) {
+  if (!_open) return _fallback.Play(channel, clip, loop);
+  assert(clip.owner() == this && "the clip was loaded by another audio device");
+  if (!Owns(channel) || clip.owner() != this) return;
+  if (Mix_PlayChannel(channel, static_cast<Mix_Chunk*>(clip.native()), loop ? -1 : 0) < 0) {
+    Log::Warning("cannot play sound \"" + clip.resourcePath() + "\": " + Mix_GetError());
+    return;
+  }
+  Mix_Resume(channel);  // a channel paused before keeps its pause flag otherwise
+}
+
+void SdlAudioDevice::Stop(int channel) {
+  if (!_open) return _fallback.Stop(channel);
+  if (!Owns(channel)) return;
+  Mix_HaltChannel(channel);
+  Mix_Resume(channel);
+}
+
+void SdlAudioDevice::Pause(int channel) {
+  if (!_open) return _fallback.Pause(channel);
+  if (Owns(channel) && Mix_Playing(channel)) Mix_Pause(channel);
+}
+
+void SdlAudioDevice::Resume(int channel) {
+  if (!_open) return _fallback.Resume(channel);
+  if (Owns(channel)) Mix_Resume(channel);
+}
+
+bool SdlAudioDevice::IsPlaying(int channel) const {
+  if (!_open) return _fallback.IsPlaying(channel);
+  return Owns(channel) && Mix_Playing(channel) && !Mix_Paused(channel);
+}
+
+bool SdlAudioDevice::IsPaused(int channel) const {
+  if (!_open) return _fallback.IsPaused(channel);
+  return Owns(channel) && Mix_Playing(channel) && Mix_Paused(channel);
+}
+
+void SdlAudioDevice::SetVolume(int channel, float volume) {
+  if (!_open) return _fallback.SetVolume(channel, volume);
+  if (Owns(channel)) Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
+float SdlAudioDevice::Volume(int channel) const {
+  if (!_open) return _fallback.Volume(channel);
+  return Owns(channel) ? static_cast<float>(Mix_Volume(channel, -1)) / MIX_MAX_VOLUME : 0.0f;
+}
+
+void SdlAudioDevice::Update(double dt) {
+  // The mixer keeps its own time.
+  if (!_open) _fallback.Update(dt);
+}
+
+std::shared_ptr<AudioClip> SdlAudioDevice::DecodeClip(const std::filesystem::path& file,
+                                                      const std::string& resourcePath, std::string& error) {
+  if (!_open) return _fallback.DecodeClip(file, resourcePath, error);
+  Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+  if (!chunk) {
+    error = Mix_GetError();
+    return nullptr;
+  }
+  double length = _bytesPerFrame > 0 && _frequency > 0
+                      ? static_cast<double>(chunk->alen) / (static_cast<double>(_bytesPerFrame) * _frequency)
+                      : 0.0;
+  return std::make_shared<AudioClip>(resourcePath, length, this,
+                                     std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); }));
+}
+
+}  // namespace rb
