@@ -1,0 +1,64 @@
+#include "platform/base/data_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "platform/base/scratch_directory.h"
+
+namespace rb {
+namespace {
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : _name(name) {
+    if (const char* old = std::getenv(name)) _old = old;
+    if (value) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (_old) {
+      ::setenv(_name, _old->c_str(), 1);
+    } else {
+      ::unsetenv(_name);
+    }
+  }
+
+ private:
+  const char* _name;
+  std::optional<std::string> _old;
+};
+
+TEST(DefaultDataDirectory, FollowsXdgDataHomeOrFallsBackToHome) {
+  ScopedEnv home("HOME", "/home/player");
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", "/data/xdg");
+    EXPECT_EQ(DefaultDataDirectory(), std::filesystem::path("/data/xdg/rollbound"));
+  }
+  for (const char* ignored : {static_cast<const char*>(nullptr), "", "relative/dir"}) {
+    ScopedEnv xdg("XDG_DATA_HOME", ignored);
+    EXPECT_EQ(DefaultDataDirectory(), std::filesystem::path("/home/player/.local/share/rollbound"))
+        << (ignored ? ignored : "(unset)");
+  }
+}
+
+TEST(EnsureDirectory, CreatesNestedFoldersAndReportsAFileInTheWay) {
+  testing::ScratchDirectory dir;
+  std::string error;
+  EXPECT_TRUE(EnsureDirectory(dir / "a/b/rollbound", &error)) << error;
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "a/b/rollbound"));
+  EXPECT_TRUE(EnsureDirectory(dir / "a/b/rollbound", &error)) << "existing folder is fine";
+
+  dir.WriteFile("blocker", "x");
+  EXPECT_FALSE(EnsureDirectory(dir / "blocker", &error));
+  EXPECT_NE(error.find("blocker"), std::string::npos) << error;
+  EXPECT_FALSE(EnsureDirectory(dir / "blocker" / "inside", &error));
+}
+
+}  // namespace
+}  // namespace rb
