@@ -1,7 +1,58 @@
 #include "app/app_main.h"
 
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/content_roots.h"
+#include "app/register_app_components.h"
+#include "app/runner.h"
+#include "platform/base/log.h"
+#include "platform/engine/engine.h"
+#include "platform/scene/resources.h"
+
 namespace rb {
 
-int AppMain(int, char**) { return 0; }
+namespace {
+int Validate(const CommandLine& cl) {
+  RegisterAppComponents();
+  EngineOptions options;
+  options.contentRoots = ContentRoots(cl.contentDir);
+  Engine engine(options);  // registers the engine's own component types
+  auto errors = engine.resources().ValidateAll();
+  for (const auto& e : errors) std::cerr << e.ToString() << "\n";
+  if (!errors.empty()) {
+    std::cerr << "rollbound: " << errors.size() << " content error(s) in " << options.contentRoots.front().string()
+              << "\n";
+    return 1;
+  }
+  std::cout << "content OK: " << options.contentRoots.front().string() << "\n";
+  return 0;
+}
+}  // namespace
+
+int AppMain(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto cl = CommandLine::Parse(args, error);
+  if (!cl) {
+    std::cerr << "rollbound: " << error << "\n";
+    return 2;
+  }
+  if (cl->help) {
+    std::cout << CommandLine::HelpText();
+    return 0;
+  }
+  if (cl->version) {
+    std::cout << "rollbound " << RB_VERSION << "\n";
+    return 0;
+  }
+  Log::SetForcedOn(cl->log);
+  if (cl->validate) return Validate(*cl);
+  Runner runner(*cl);
+  if (!runner.Start()) return 1;
+  return runner.Run();
+}
 
 }  // namespace rb

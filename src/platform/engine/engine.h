@@ -52,7 +52,8 @@ class Engine {
   void ReloadScene() { _reloadRequested = true; }
   const std::string& scenePath() const { return _scenePath; }
 
-  // Window mode: reads the pending window and input events; false once quit was asked.
+  // Window mode: starts the input frame and reads the pending window and input
+  // events; false once quit was asked. Headless runs call input().BeginFrame() instead.
   bool PumpEvents();
   // Feeds one input event (pointer events go to the UI first).
   void Feed(const InputEvent& event);

@@ -37,11 +37,12 @@ class Resources {
   // A template with its nested "template" children expanded and their overrides applied.
   std::shared_ptr<const nlohmann::json> Template(const std::string& resourcePath, std::vector<JsonError>& errors);
 
-  // A record asset (skin, world, item) read through T's field list; cached and shared.
+  // A record asset (skin, world, item) read through T's field list; cached and
+  // shared. Records may carry run-time state (observable flags), so they are not const.
   template <typename T>
-  std::shared_ptr<const T> Record(const std::string& resourcePath, std::vector<JsonError>* errors = nullptr) {
+  std::shared_ptr<T> Record(const std::string& resourcePath, std::vector<JsonError>* errors = nullptr) {
     std::string key = std::string(typeid(T).name()) + "|" + resourcePath;
-    if (auto it = _records.find(key); it != _records.end()) return std::static_pointer_cast<const T>(it->second);
+    if (auto it = _records.find(key); it != _records.end()) return std::static_pointer_cast<T>(it->second);
     JsonError error;
     auto json = Json(resourcePath, &error);
     if (!json) {
@@ -86,7 +87,7 @@ class Resources {
   std::vector<std::filesystem::path> _roots;
   std::map<std::string, std::shared_ptr<const nlohmann::json>> _json;
   std::map<std::string, std::shared_ptr<const nlohmann::json>> _templates;
-  std::map<std::string, std::shared_ptr<const void>> _records;
+  std::map<std::string, std::shared_ptr<void>> _records;
 };
 
 }  // namespace rb

@@ -1,0 +1,222 @@
+#include "app/runner.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <iostream>
+
+#include "app/content_roots.h"
+#include "app/register_app_components.h"
+#include "core/message_broker.h"
+#include "platform/base/data_directory.h"
+#include "platform/base/log.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/run_report.h"
+#include "platform/input/input_system.h"
+#include "platform/render/render_device.h"
+#include "platform/scene/resources.h"
+#include "platform/ui/ui_event_system.h"
+
+namespace rb {
+
+namespace {
+constexpr const char* kDefaultScene = "Scenes/Main";
+constexpr const char* kSandboxScene = "Scenes/Sandbox";
+constexpr long kDefaultHeadlessFrames = 600;
+}  // namespace
+
+Runner::Runner(CommandLine commandLine) : _cl(std::move(commandLine)), _report(std::make_unique<RunReport>()) {}
+
+Runner::~Runner() = default;
+
+bool Runner::Start() {
+  RegisterAppComponents();
+  EngineOptions options;
+  options.contentRoots = ContentRoots(_cl.contentDir);
+  options.seed = _cl.seed;
+  options.settings = _cl.settings;
+  if (_cl.headless) {
+    bool needsPixels = !_cl.screenshotFile.empty() || !_cl.scriptFile.empty();
+    options.display = needsPixels ? EngineOptions::Display::Offscreen : EngineOptions::Display::None;
+    options.audio = false;
+    // A headless run touches no save unless asked, so two runs start alike.
+    if (!_cl.dataDir.empty()) options.dataDir = _cl.dataDir;
+  } else {
+    options.display = EngineOptions::Display::Window;
+    options.audio = true;
+    options.dataDir = _cl.dataDir.empty() ? DefaultDataDirectory() : std::filesystem::path(_cl.dataDir);
+  }
+  _engine = std::make_unique<Engine>(options);
+  std::string error;
+  if (!_engine->Init(error)) {
+    std::cerr << "rollbound: " << error << "\n";
+    return false;
+  }
+  _engine->scene().SetService<RunReport>(_report.get());
+  if (_cl.level) _engine->settings().Set("startLevel", std::to_string(*_cl.level));
+
+  if (!_cl.replayFile.empty() && !_replay.Load(_cl.replayFile, error)) {
+    std::cerr << "rollbound: " << error << "\n";
+    return false;
+  }
+  if (!_cl.scriptFile.empty()) {
+    if (!_script.Load(_cl.scriptFile, error)) {
+      std::cerr << "rollbound: " << error << "\n";
+      return false;
+    }
+    _hasScript = true;
+  }
+  _spy = MessageBroker::Default().ReceiveAll(
+      [this](std::type_index type, const void*) { ++_messageCounts[MessageBroker::TypeName(type)]; });
+
+  std::string scene = _cl.scene;
+  if (scene.empty()) scene = _engine->settings().GetString("scene", "");
+  if (scene.empty()) scene = _engine->resources().Exists(kDefaultScene) ? kDefaultScene : kSandboxScene;
+  if (!_engine->LoadScene(scene)) {
+    std::cerr << "rollbound: cannot open the scene \"" << scene << "\" (see the errors above)\n";
+    return false;
+  }
+  return true;
+}
+
+void Runner::ApplyInputForFrame() {
+  auto& input = _engine->input();
+  for (const auto& change : _replay.ChangesAt(_frame))
+    if (!input.SetControlOverride(change.control, change.held))
+      _errors.push_back("replay: no control named \"" + change.control + "\"");
+}
+
+void Runner::RecordControls() {
+  if (_cl.recordFile.empty()) return;
+  auto& input = _engine->input();
+  for (const auto& name : input.ControlNames()) {
+    bool held = input.ControlHeld(name);
+    auto it = _lastControls.find(name);
+    if ((it == _lastControls.end() && held) || (it != _lastControls.end() && it->second != held))
+      _recording.Record(_frame, name, held);
+    _lastControls[name] = held;
+  }
+}
+
+void Runner::AdvanceScript(double dt) {
+  while (!ScriptDone()) {
+    const ScriptStep& step = _script.steps()[_scriptStep];
+    switch (step.kind) {
+      case ScriptStep::Kind::Wait:
+        if (_scriptClock + 1e-9 < step.seconds) {
+          _scriptClock += dt;
+          return;
+        }
+        break;
+      case ScriptStep::Kind::Frames:
+        if (_scriptClock < static_cast<double>(step.frames)) {
+          _scriptClock += 1;
+          return;
+        }
+        break;
+      case ScriptStep::Kind::WaitFor: {
+        GameObject* o = _engine->scene().Find(step.text);
+        if (!(o && o->activeInHierarchy())) {
+          if (_scriptClock > step.timeout) {
+            _errors.push_back("script: gave up waiting for \"" + step.text + "\"");
+            break;
+          }
+          _scriptClock += dt;
+          return;
+        }
+        break;
+      }
+      case ScriptStep::Kind::Hold:
+      case ScriptStep::Kind::Release:
+        if (!_engine->input().SetControlOverride(step.text, step.kind == ScriptStep::Kind::Hold))
+          _errors.push_back("script: no control named \"" + step.text + "\"");
+        break;
+      case ScriptStep::Kind::Click:
+        if (!ClickObjectByPath(_engine->scene(), step.text))
+          _errors.push_back("script: cannot click \"" + step.text + "\" (missing, inactive or not a button)");
+        break;
+      case ScriptStep::Kind::Screenshot:
+        Screenshot(step.text);
+        break;
+    }
+    ++_scriptStep;
+    _scriptClock = 0;
+  }
+}
+
+void Runner::HeadlessFrame() {
+  _engine->input().BeginFrame();
+  ApplyInputForFrame();
+  if (_hasScript) AdvanceScript(Time::kHeadlessFrame);
+  RecordControls();
+  _engine->Frame(Time::kHeadlessFrame);
+  ++_frame;
+}
+
+bool Runner::Screenshot(const std::string& file) {
+  _engine->Render();
+  std::string error;
+  if (!_engine->renderDevice().SavePng(file, &error)) {
+    _errors.push_back("screenshot: " + error);
+    return false;
+  }
+  return true;
+}
+
+int Runner::Run() {
+  if (_cl.headless) {
+    long frames = _cl.frames.value_or(-1);
+    if (frames < 0 && !_hasScript) frames = _replay.changes().empty() ? kDefaultHeadlessFrames : _replay.LastFrame() + 1;
+    // A script runs until its last step (or --frames, whichever comes first).
+    while (frames < 0 ? !ScriptDone() : _frame < frames) {
+      HeadlessFrame();
+      if (_engine->quitRequested()) break;
+    }
+    return Finish();
+  }
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (_engine->PumpEvents()) {
+    Uint64 now = SDL_GetPerformanceCounter();
+    double dt = static_cast<double>(now - last) / frequency;
+    last = now;
+    // A stall (window dragged, debugger) must not become one huge step.
+    dt = std::min(dt, 0.1);
+    ApplyInputForFrame();
+    RecordControls();
+    _engine->Frame(dt);
+    ++_frame;
+    if (_cl.frames && _frame >= *_cl.frames) break;
+    int target = std::max(1, _engine->scene().time().targetFrameRate);
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+    double budget = 1.0 / target;
+    if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+  }
+  return Finish();
+}
+
+nlohmann::json Runner::Report() const {
+  const Time& t = _engine->scene().time();
+  nlohmann::json report = {{"frames", _frame},
+                           {"time", t.time},
+                           {"seed", _cl.seed},
+                           {"scene", _engine->scenePath()},
+                           {"objects", _engine->scene().ObjectCount()},
+                           {"messages", _messageCounts}};
+  for (auto it = _report->values().begin(); it != _report->values().end(); ++it) report[it.key()] = it.value();
+  if (!_errors.empty()) report["errors"] = _errors;
+  return report;
+}
+
+int Runner::Finish() {
+  if (!_cl.screenshotFile.empty()) Screenshot(_cl.screenshotFile);
+  if (!_cl.recordFile.empty()) {
+    std::string error;
+    if (!_recording.Save(_cl.recordFile, error)) _errors.push_back("record: " + error);
+  }
+  if (_cl.headless) std::cout << Report().dump() << std::endl;
+  for (const auto& e : _errors) std::cerr << "rollbound: " << e << "\n";
+  return _errors.empty() ? 0 : 1;
+}
+
+}  // namespace rb

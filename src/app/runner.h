@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/command_line.h"
+#include "app/replay.h"
+#include "app/script.h"
+#include "core/subscription.h"
+
+namespace rb {
+
+class Engine;
+class RunReport;
+
+// Runs the game from a command line: a window, or headless with replays and
+// scripts, and ends with the screenshot and the report.
+class Runner {
+ public:
+  explicit Runner(CommandLine commandLine);
+  ~Runner();
+
+  // Builds the engine and opens the first scene; false (with the reason on stderr) when it cannot.
+  bool Start();
+  // Runs until the window closes or the headless run ends; returns the exit code.
+  int Run();
+
+  // One frame of the headless path (used by tests).
+  void HeadlessFrame();
+  Engine& engine() { return *_engine; }
+  nlohmann::json Report() const;
+
+ private:
+  void ApplyInputForFrame();
+  void RecordControls();
+  bool ScriptDone() const { return _scriptStep >= _script.steps().size(); }
+  void AdvanceScript(double dt);
+  bool Screenshot(const std::string& file);
+  int Finish();
+
+  CommandLine _cl;
+  std::unique_ptr<Engine> _engine;
+  std::unique_ptr<RunReport> _report;
+  Replay _replay;
+  Replay _recording;
+  Script _script;
+  std::size_t _scriptStep = 0;
+  double _scriptClock = 0;
+  long _frame = 0;
+  std::map<std::string, bool> _lastControls;
+  std::map<std::string, int> _messageCounts;
+  std::vector<std::string> _errors;
+  bool _hasScript = false;
+  Subscription _spy;
+};
+
+}  // namespace rb

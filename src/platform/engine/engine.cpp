@@ -1,0 +1,203 @@
+#include "platform/engine/engine.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "core/random.h"
+#include "platform/anim/register_anim_components.h"
+#include "platform/audio/null_audio_device.h"
+#include "platform/audio/register_audio_components.h"
+#include "platform/audio/sdl_audio_device.h"
+#include "platform/base/log.h"
+#include "platform/base/main_thread_dispatcher.h"
+#include "platform/base/settings.h"
+#include "platform/input/input_event.h"
+#include "platform/input/input_system.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/register_physics_components.h"
+#include "platform/render/null_device.h"
+#include "platform/render/offscreen_device.h"
+#include "platform/render/register_render_components.h"
+#include "platform/render/render_system.h"
+#include "platform/render/sdl_window_device.h"
+#include "platform/scene/resources.h"
+#include "platform/store/memory_store.h"
+#include "platform/store/sqlite_store.h"
+#include "platform/tween/register_tween_components.h"
+#include "platform/tween/tween_engine.h"
+#include "platform/ui/register_ui_components.h"
+#include "platform/ui/ui_event_system.h"
+
+namespace rb {
+
+namespace {
+// More fixed steps than this in one frame means the machine cannot keep up;
+// dropping time keeps the game responsive instead of spiralling.
+constexpr int kMaxFixedStepsPerFrame = 8;
+}  // namespace
+
+Engine::Engine(EngineOptions options) : _options(std::move(options)) {
+  RegisterPhysicsComponents();
+  RegisterRenderComponents();
+  RegisterAudioComponents();
+  RegisterTweenComponents();
+  RegisterAnimComponents();
+  RegisterUiComponents();
+  Random::Shared().Seed(_options.seed);
+  _resources = std::make_unique<Resources>(_options.contentRoots);
+  _settings = std::make_unique<Settings>();
+  if (!_options.dataDir.empty()) {
+    std::string error;
+    auto settingsFile = _options.dataDir / "settings.json";
+    if (std::filesystem::exists(settingsFile)) _settings->LoadFile(settingsFile, &error);
+  }
+  for (auto& [key, value] : _options.settings) _settings->Set(key, value);
+  if (_options.dataDir.empty()) {
+    _store = std::make_unique<MemoryStore>();
+  } else {
+    std::error_code ec;
+    std::filesystem::create_directories(_options.dataDir, ec);
+    _store = SqliteStore::Open(_options.dataDir / "store.db");
+  }
+  _input = std::make_unique<InputSystem>();
+  _tweens = std::make_unique<TweenEngine>(_options.seed);
+  _physics = std::make_unique<PhysicsWorld>();
+  _scene = std::make_unique<Scene>();
+}
+
+Engine::~Engine() {
+  // Components leave their subsystems while those still exist.
+  _scene->Clear();
+  _scene.reset();
+  _ui.reset();
+  _physics.reset();
+  _tweens.reset();
+  _renderSystem.reset();
+  _audio.reset();
+  _device.reset();
+  if (_sdlVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+}
+
+bool Engine::Init(std::string& error) {
+  switch (_options.display) {
+    case EngineOptions::Display::Window: {
+      if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+        error = std::string("cannot open the display: ") + SDL_GetError();
+        return false;
+      }
+      _sdlVideo = true;
+      auto window = SdlWindowDevice::Create("Rollbound", error);
+      if (!window) return false;
+      _device = std::move(window);
+      break;
+    }
+    case EngineOptions::Display::Offscreen: {
+      auto offscreen = OffscreenDevice::Create(error);
+      if (!offscreen) return false;
+      _device = std::move(offscreen);
+      break;
+    }
+    case EngineOptions::Display::None:
+      _device = std::make_unique<NullDevice>();
+      break;
+  }
+  if (_options.audio) _audio = SdlAudioDevice::OpenOrNull();
+  if (!_audio) _audio = std::make_unique<NullAudioDevice>();
+  _renderSystem = std::make_unique<RenderSystem>(*_device);
+  _ui = std::make_unique<UiEventSystem>();
+  _input->SetPointerInterceptor([this](const InputEvent& e) { return _ui->HandlePointer(*_scene, e); });
+  RegisterServices();
+  return true;
+}
+
+void Engine::RegisterServices() {
+  Scene& s = *_scene;
+  s.SetService<Engine>(this);
+  s.SetService<Resources>(_resources.get());
+  s.SetService<PhysicsWorld>(_physics.get());
+  s.SetService<InputSystem>(_input.get());
+  s.SetService<TweenEngine>(_tweens.get());
+  s.SetService<UiEventSystem>(_ui.get());
+  s.SetService<AudioDevice>(_audio.get());
+  s.SetService<RenderDevice>(_device.get());
+  s.SetService<RenderSystem>(_renderSystem.get());
+  s.SetService<IKeyValueStore>(_store.get());
+  s.SetService<Settings>(_settings.get());
+}
+
+bool Engine::LoadScene(const std::string& resourcePath) {
+  _scene->Clear();
+  _scenePath = resourcePath;
+  std::vector<JsonError> errors;
+  return _resources->Instantiate(*_scene, resourcePath, std::nullopt, std::nullopt, nullptr, &errors) != nullptr;
+}
+
+bool Engine::PumpEvents() {
+  _input->BeginFrame();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) _quit = true;
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+      bool altEnter = event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT);
+      if (event.key.keysym.sym == SDLK_F11 || altEnter)
+        if (auto* window = dynamic_cast<SdlWindowDevice*>(_device.get())) window->ToggleFullscreen();
+    }
+    _input->HandleEvent(event);
+  }
+  return !_quit;
+}
+
+void Engine::Feed(const InputEvent& event) { _input->Feed(event); }
+
+void Engine::FixedSteps() {
+  Time& t = _scene->time();
+  _fixedAccumulator += t.deltaTime;
+  int steps = 0;
+  // A small tolerance: 0.02 s is not exact in binary and frames of 1/60 s must
+  // give exactly 5 steps per 6 frames.
+  while (_fixedAccumulator + 1e-9 >= t.fixedDeltaTime) {
+    if (steps == kMaxFixedStepsPerFrame) {
+      _fixedAccumulator = 0;
+      break;
+    }
+    _fixedAccumulator -= t.fixedDeltaTime;
+    t.inFixedStep = true;
+    _scene->RunFixedUpdate();
+    _physics->Step(t.fixedDeltaTime);
+    t.fixedTime += t.fixedDeltaTime;
+    t.inFixedStep = false;
+    ++steps;
+  }
+}
+
+void Engine::Frame(double realDt) {
+  Time& t = _scene->time();
+  t.unscaledDeltaTime = realDt;
+  t.deltaTime = realDt * std::max(0.0, t.timeScale);
+  t.unscaledTime += realDt;
+  t.time += t.deltaTime;
+  ++t.frameCount;
+
+  MainThreadDispatcher::Main().Drain();
+  FixedSteps();
+  _scene->RunUpdate();
+  _scene->gameTimers().Advance(t.deltaTime);
+  _scene->realTimers().Advance(t.unscaledDeltaTime);
+  _tweens->Update(t.deltaTime, t.unscaledDeltaTime);
+  _scene->watchers().SampleAll();
+  _audio->Update(t.unscaledDeltaTime);
+  _scene->RunLateUpdate();
+  _scene->FlushDestroyed();
+  if (_reloadRequested) {
+    _reloadRequested = false;
+    LoadScene(_scenePath);
+  }
+  Render();
+}
+
+void Engine::Render() {
+  _renderSystem->Render();
+}
+
+}  // namespace rb
