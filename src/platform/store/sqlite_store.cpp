@@ -78,10 +78,7 @@ Attempt TryOpen(const std::filesystem::path& file) {
   // Another copy of the game holding the file briefly should not cost us the store.
   sqlite3_busy_timeout(db, 1000);
 
-  // WAL commits without an fsync yet a committed set survives the process dying.
-  if ((rc = Exec(db, "PRAGMA journal_mode = WAL;")) != SQLITE_OK) return Fail(db, Classify(rc), Describe(db, rc));
-  if ((rc = Exec(db, "PRAGMA synchronous = NORMAL;")) != SQLITE_OK) return Fail(db, Classify(rc), Describe(db, rc));
-
+  // Only read until the file is known to be ours: a file moved aside must keep its bytes.
   std::vector<std::string> check;
   if ((rc = Exec(db, "PRAGMA quick_check;", &check)) != SQLITE_OK) return Fail(db, Classify(rc), Describe(db, rc));
   if (check.empty() || check[0] != "ok") {
@@ -94,17 +91,24 @@ Attempt TryOpen(const std::filesystem::path& file) {
       (rc = Exec(db, "SELECT count(*) FROM sqlite_master;", &objects)) != SQLITE_OK) {
     return Fail(db, Classify(rc), Describe(db, rc));
   }
-  const std::string& userVersion = version.empty() ? std::string("0") : version[0];
-  const bool empty = objects.empty() || objects[0] == "0";
-  if (userVersion == "0" && empty) {
-    if (!CreateSchema(db)) return Fail(db, OpenOutcome::Unavailable, "cannot create the table: " + Describe(db, SQLITE_ERROR));
-  } else if (userVersion != std::to_string(kSchemaVersion)) {
-    return Fail(db, OpenOutcome::Broken, "not a store of this game (format version " + userVersion + ")");
-  } else {
+  const std::string userVersion = version.empty() ? "0" : version[0];
+  const bool fresh = userVersion == "0" && (objects.empty() || objects[0] == "0");
+  if (!fresh) {
+    if (userVersion != std::to_string(kSchemaVersion)) {
+      return Fail(db, OpenOutcome::Broken, userVersion == "0" ? std::string("not a store of this game (other tables)")
+                                                              : "store format " + userVersion + " is not one this game reads");
+    }
     sqlite3_stmt* probe = nullptr;
     rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM kv LIMIT 1;", -1, &probe, nullptr);
     sqlite3_finalize(probe);
     if (rc != SQLITE_OK) return Fail(db, OpenOutcome::Broken, "not a store of this game (" + Describe(db, rc) + ")");
+  }
+
+  // WAL commits without an fsync yet a committed set survives the process dying.
+  if ((rc = Exec(db, "PRAGMA journal_mode = WAL;")) != SQLITE_OK) return Fail(db, Classify(rc), Describe(db, rc));
+  if ((rc = Exec(db, "PRAGMA synchronous = NORMAL;")) != SQLITE_OK) return Fail(db, Classify(rc), Describe(db, rc));
+  if (fresh && !CreateSchema(db)) {
+    return Fail(db, OpenOutcome::Unavailable, "cannot create the table: " + Describe(db, SQLITE_ERROR));
   }
   return Attempt{db, OpenOutcome::Ok, ""};
 }

@@ -1,0 +1,169 @@
+#include "platform/store/sqlite_store.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/base/log_capture.h"
+#include "platform/base/scratch_directory.h"
+
+namespace rb {
+namespace {
+
+class SqliteStoreTest : public ::testing::Test {
+ protected:
+  std::filesystem::path File() const { return _dir / "store.db"; }
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(_dir.Path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  testing::ScratchDirectory _dir;
+};
+
+TEST_F(SqliteStoreTest, ValuesAndTypesSurviveCloseAndReopen) {
+  {
+    auto store = SqliteStore::Open(File());
+    ASSERT_TRUE(store->IsPersistent());
+    store->SetInt("level", 14);
+    store->SetString("skin", "Gold");
+    store->SetInt("gone", 1);
+    store->DeleteKey("gone");
+  }
+  auto store = SqliteStore::Open(File());
+  EXPECT_EQ(store->GetInt("level", 0), 14);
+  EXPECT_EQ(store->GetString("skin", ""), "Gold");
+  EXPECT_EQ(store->GetString("level", "typed"), "typed");
+  EXPECT_FALSE(store->HasKey("gone"));
+  EXPECT_TRUE(store->MovedAsideTo().empty());
+}
+
+TEST_F(SqliteStoreTest, SetSurvivesTheProcessDyingRightAfter) {
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto store = SqliteStore::Open(File());
+    store->SetInt("coins", 99);
+    store->SetString("name", "last words");
+    ::_exit(0);  // no destructors, no close: as if the game crashed
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  auto store = SqliteStore::Open(File());
+  EXPECT_EQ(store->GetInt("coins", 0), 99);
+  EXPECT_EQ(store->GetString("name", ""), "last words");
+}
+
+struct BrokenFile {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> make;
+};
+
+class SqliteStoreRecovery : public SqliteStoreTest, public ::testing::WithParamInterface<BrokenFile> {};
+
+TEST_P(SqliteStoreRecovery, MovesTheFileAsideLogsAndStartsFresh) {
+  GetParam().make(File());
+  std::string original;
+  {
+    std::ifstream in(File(), std::ios::binary);
+    original.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  testing::LogCapture log;
+  {
+    auto store = SqliteStore::Open(File());
+    EXPECT_TRUE(store->IsPersistent());
+    ASSERT_FALSE(store->MovedAsideTo().empty());
+    EXPECT_EQ(store->MovedAsideTo().parent_path(), _dir.Path());
+    EXPECT_EQ(store->MovedAsideTo().filename().string().rfind("store.db.corrupt-", 0), 0u)
+        << store->MovedAsideTo();
+
+    // Nothing is lost: the broken bytes are all in the moved file.
+    std::ifstream in(store->MovedAsideTo(), std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == original) << "moved file differs";
+
+    EXPECT_EQ(store->GetInt("coins", 3), 3);
+    EXPECT_TRUE(store->Keys().empty());
+    store->SetInt("coins", 8);
+  }
+  const std::string errors = log.Text(LogLevel::Error);
+  EXPECT_NE(errors.find(File().string()), std::string::npos) << errors;
+  EXPECT_NE(errors.find("moved it aside"), std::string::npos) << errors;
+
+  auto reopened = SqliteStore::Open(File());
+  EXPECT_EQ(reopened->GetInt("coins", 0), 8);
+  EXPECT_TRUE(reopened->MovedAsideTo().empty());
+}
+
+void MakeDatabase(const std::filesystem::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SqliteStoreRecovery,
+    ::testing::Values(
+        BrokenFile{"Garbage",
+                   [](const std::filesystem::path& file) {
+                     std::ofstream out(file, std::ios::binary);
+                     for (int i = 0; i < 4096; ++i) out.put(static_cast<char>((i * 131 + 7) & 0xff));
+                   }},
+        BrokenFile{"TruncatedHeader",
+                   [](const std::filesystem::path& file) {
+                     std::ofstream out(file, std::ios::binary);
+                     out << std::string("SQLite format 3\0\x10\x00", 18);
+                   }},
+        BrokenFile{"DamagedPages",
+                   [](const std::filesystem::path& file) {
+                     {
+                       auto store = SqliteStore::Open(file);
+                       for (int i = 0; i < 300; ++i) store->SetString("key" + std::to_string(i), std::string(200, 'v'));
+                     }
+                     std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
+                     io.seekp(4096);
+                     for (int i = 0; i < 8192; ++i) io.put(static_cast<char>((i * 37 + 11) & 0xff));
+                   }},
+        BrokenFile{"OtherDatabase",
+                   [](const std::filesystem::path& file) {
+                     MakeDatabase(file, "CREATE TABLE scores (name TEXT, points INT); INSERT INTO scores VALUES ('a', 1);");
+                   }},
+        BrokenFile{"NewerFormat",
+                   [](const std::filesystem::path& file) {
+                     MakeDatabase(file, "CREATE TABLE kv (key TEXT PRIMARY KEY, type INT, value); PRAGMA user_version = 9;");
+                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SqliteStoreTest, SecondRecoveryTheSameSecondGetsItsOwnName) {
+  for (int i = 0; i < 2; ++i) {
+    std::ofstream(File(), std::ios::binary) << "not a database at all, just words";
+    testing::LogCapture quiet;
+    auto store = SqliteStore::Open(File());
+  }
+  int moved = 0;
+  for (const auto& name : Entries()) moved += name.rfind("store.db.corrupt-", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(moved, 2);
+}
+
+TEST_F(SqliteStoreTest, UnusableLocationFallsBackToMemoryAndLeavesFilesAlone) {
+  // A folder where the file should be: nothing to move aside, nothing to overwrite.
+  std::filesystem::create_directory(File());
+  testing::LogCapture log;
+  auto store = SqliteStore::Open(File());
+  EXPECT_FALSE(store->IsPersistent());
+  store->SetInt("coins", 4);
+  EXPECT_EQ(store->GetInt("coins", 0), 4);
+  EXPECT_TRUE(std::filesystem::is_directory(File()));
+  const std::string errors = log.Text(LogLevel::Error);
+  EXPECT_NE(errors.find(File().string()), std::string::npos) << errors;
+  EXPECT_NE(errors.find("nothing will be saved"), std::string::npos) << errors;
+}
+
+}  // namespace
+}  // namespace rb
