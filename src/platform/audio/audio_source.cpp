@@ -40,6 +40,12 @@ void AudioSource::Awake() {
                  " is outside 0..1; clamped");
     _volume = std::clamp(_volume, 0.0f, 1.0f);
   }
+  LoadClipField();
+}
+
+void AudioSource::LoadClipField() {
+  if (_clipFieldLoaded) return;
+  _clipFieldLoaded = true;
   if (_clip.empty() || _clipAsset) return;
   Resources* resources = scene().Service<Resources>();
   AudioDevice* device = Device();
@@ -51,30 +57,30 @@ void AudioSource::Awake() {
 }
 
 void AudioSource::OnEnable() {
-  _live = true;
   if (_playOnAwake) Play();
 }
 
-void AudioSource::OnDisable() {
-  Stop();
-  _live = false;
-}
+void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::OnDestroy() {
   Stop();
   ReleaseChannels();
-  _live = false;
 }
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
+  _clipFieldLoaded = true;
   if (clip == _clipAsset) return;
   if (AudioDevice* device = BoundDevice(); device && _channel >= 0) device->Stop(_channel);
   _clipAsset = std::move(clip);
   _clip.path = _clipAsset ? _clipAsset->resourcePath() : std::string();
 }
 
+bool AudioSource::CanPlay() const { return isActiveAndEnabled(); }
+
 void AudioSource::Play() {
-  if (!_live || !_clipAsset) return;
+  if (!CanPlay()) return;
+  LoadClipField();  // another component's Awake may play it before its own Awake ran
+  if (!_clipAsset) return;
   AudioDevice* device = Device();
   if (!device) return;
   if (_channel < 0) _channel = device->OpenChannel();
@@ -84,7 +90,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
-  if (!_live || !clip) return;
+  if (!clip || !CanPlay()) return;
   AudioDevice* device = Device();
   if (!device) return;
   ReleaseFinishedOneShots();
@@ -113,7 +119,7 @@ void AudioSource::Pause() {
 
 void AudioSource::UnPause() {
   AudioDevice* device = BoundDevice();
-  if (!device || !_live) return;
+  if (!device || !CanPlay()) return;
   if (_channel >= 0) device->Resume(_channel);
   for (const OneShot& s : _oneShots) device->Resume(s.channel);
 }

@@ -68,7 +68,11 @@ class AudioSource : public Component {
   AudioDevice* BoundDevice() const;
   // The device to play on: the bound one, else the scene's (binding it).
   AudioDevice* Device();
+  // Active and enabled (also when another component's Awake calls before this one's OnEnable).
+  bool CanPlay() const;
   float ChannelVolume(float scale) const { return _mute ? 0.0f : _volume * scale; }
+  // Loads the clip named by _clip, once; a missing one is reported.
+  void LoadClipField();
   void ApplyVolume();
   void ReleaseFinishedOneShots();
   void ReleaseChannels();
@@ -81,11 +85,11 @@ class AudioSource : public Component {
   bool _playOnAwake = true;
 
   std::shared_ptr<AudioClip> _clipAsset;
+  bool _clipFieldLoaded = false;
   AudioDevice* _device = nullptr;
   std::weak_ptr<void> _deviceAlive;
   int _channel = -1;
   std::vector<OneShot> _oneShots;
-  bool _live = false;  // between OnEnable and OnDisable
 };
 
 }  // namespace rb

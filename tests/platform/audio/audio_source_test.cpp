@@ -8,6 +8,7 @@
 #include "platform/audio/null_audio_device.h"
 #include "platform/audio/register_audio_components.h"
 #include "platform/base/log.h"
+#include "platform/scene/component_registry.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scene.h"
 #include "sound_folder.h"
@@ -186,6 +187,24 @@ TEST_F(AudioSourceTest, PlayOnAwakeLoadsTheClipFieldAndPlaysEachTimeItIsEnabled)
   EXPECT_FALSE(source->isPlaying());
   object->SetActive(true);
   EXPECT_TRUE(source->isPlaying());
+}
+
+// Plays its object's source from Awake, before the source's own Awake and OnEnable have run.
+class PlaysInAwake : public Component {
+ protected:
+  void Awake() override { GetComponent<AudioSource>()->Play(); }
+};
+
+TEST_F(AudioSourceTest, AnotherComponentMayPlayItFromAwakeOfTheSameInstance) {
+  RegisterAudioComponents();
+  ComponentRegistry::Instance().Register<PlaysInAwake>("PlaysInAwake");
+  nlohmann::json definition = {
+      {"name", "Manager"},
+      {"components", {{{"type", "PlaysInAwake"}},
+                      {{"type", "AudioSource"}, {"_clip", "Audios/music"}, {"_playOnAwake", false}}}}};
+  GameObject* object = resources.InstantiateJson(scene, definition, "test", nullptr, nullptr);
+  ASSERT_TRUE(object);
+  EXPECT_TRUE(object->GetComponent<AudioSource>()->isPlaying());
 }
 
 TEST_F(AudioSourceTest, MissingClipPlaysNothingAndNamesThePath) {
