@@ -5,11 +5,13 @@
 
 #include <algorithm>
 
+#include "platform/base/log.h"
+
 namespace rb {
 
 FontCache::FontCache() {
   _ready = TTF_Init() == 0;
-  if (!_ready) SDL_Log("text disabled: TTF_Init failed: %s", TTF_GetError());
+  if (!_ready) Log::Error(std::string("text disabled: TTF_Init failed: ") + TTF_GetError());
 }
 
 FontCache::~FontCache() {
@@ -26,7 +28,7 @@ TTF_Font* FontCache::Get(const std::string& path, int pixelSize) {
   TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
   if (!font && !_reported[path]) {
     _reported[path] = true;
-    SDL_Log("cannot open font %s: %s", path.c_str(), TTF_GetError());
+    Log::Error("cannot open font " + path + ": " + TTF_GetError());
   }
   // A missing font is remembered too, so it is not retried every frame.
   _fonts[key] = font;

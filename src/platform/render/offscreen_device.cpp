@@ -5,6 +5,8 @@
 
 #include <cassert>
 
+#include "platform/base/log.h"
+
 namespace rb {
 
 OffscreenDevice::OffscreenDevice(int width, int height) : _width(width), _height(height) {
@@ -12,7 +14,7 @@ OffscreenDevice::OffscreenDevice(int width, int height) : _width(width), _height
   _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (_surface) _renderer = SDL_CreateSoftwareRenderer(_surface);
   if (!_renderer) {
-    SDL_Log("offscreen rendering unavailable: %s", SDL_GetError());
+    Log::Error(std::string("offscreen rendering unavailable: ") + SDL_GetError());
     return;
   }
   _canvas = std::make_unique<SdlCanvas>(_renderer);

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/base/log.h"
+
 namespace rb {
 
 namespace {
@@ -70,7 +72,7 @@ void SdlCanvas::DrawTriangles(const std::vector<Vertex>& vertices, const std::ve
 #endif
   if (SDL_RenderGeometry(_renderer, sdlTexture, _scratch.data(), static_cast<int>(_scratch.size()), indices.data(),
                          static_cast<int>(indices.size())) != 0) {
-    SDL_Log("SDL_RenderGeometry failed: %s", SDL_GetError());
+    Log::Error(std::string("SDL_RenderGeometry failed: ") + SDL_GetError());
   }
 }
 
@@ -83,11 +85,11 @@ TextureHandle SdlCanvas::LoadImage(const std::string& path) {
       Vec2 size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
       handle = TextureHandle{Add(texture, size), size};
     } else {
-      SDL_Log("cannot make a texture of %s: %s", path.c_str(), SDL_GetError());
+      Log::Error("cannot make a texture of " + path + ": " + SDL_GetError());
     }
     SDL_FreeSurface(surface);
   } else {
-    SDL_Log("cannot load image %s: %s", path.c_str(), IMG_GetError());
+    Log::Error("cannot load image " + path + ": " + IMG_GetError());
   }
   _images[path] = handle;
   return handle;
@@ -108,7 +110,7 @@ TextureHandle SdlCanvas::RenderText(const std::string& text, const std::string& 
                              ? TTF_RenderUTF8_Blended(font, text.c_str(), ToSdl(color))
                              : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), ToSdl(color), 0);
   if (!surface) {
-    SDL_Log("cannot render text \"%s\": %s", text.c_str(), TTF_GetError());
+    Log::Error("cannot render text \"" + text + "\": " + TTF_GetError());
     return {};
   }
   TextureHandle handle;

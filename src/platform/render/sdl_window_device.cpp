@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/base/log.h"
+
 namespace rb {
 
 std::unique_ptr<SdlWindowDevice> SdlWindowDevice::Create(const std::string& title, std::string* error) {
@@ -68,7 +70,7 @@ Vec2 SdlWindowDevice::size() const { return {float(kLogicalWidth), float(kLogica
 void SdlWindowDevice::ToggleFullscreen() {
   _fullscreen = !_fullscreen;
   if (SDL_SetWindowFullscreen(_window, _fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-    SDL_Log("cannot change fullscreen: %s", SDL_GetError());
+    Log::Warning(std::string("cannot change fullscreen: ") + SDL_GetError());
     _fullscreen = !_fullscreen;
   }
 }

@@ -1,0 +1,48 @@
+#include "platform/render/camera.h"
+
+#include <algorithm>
+
+#include "platform/render/render_system.h"
+#include "platform/scene/scene.h"
+
+namespace rb {
+
+Camera* Camera::Main(Scene& scene) {
+  Camera* first = nullptr;
+  for (Camera* camera : scene.FindAll<Camera>()) {
+    if (!camera->isActiveAndEnabled()) continue;
+    if (camera->gameObject().CompareTag("MainCamera")) return camera;
+    if (!first) first = camera;
+  }
+  return first;
+}
+
+Vec2 Camera::viewportSize() const {
+  if (auto* system = scene().Service<RenderSystem>(); system && system->device()) return system->device()->size();
+  return kDefaultViewport;
+}
+
+float Camera::pixelsPerUnit() const {
+  return viewportSize().y / (2 * std::max(orthographicSize, 1e-4f));
+}
+
+Vec2 Camera::halfExtents() const {
+  Vec2 size = viewportSize();
+  float ppu = pixelsPerUnit();
+  return {size.x / 2 / ppu, size.y / 2 / ppu};
+}
+
+Affine2 Camera::WorldToPixels(Vec2 centre, float orthoSize, Vec2 viewport) {
+  float ppu = viewport.y / (2 * std::max(orthoSize, 1e-4f));
+  return Affine2::Translate(viewport / 2) * Affine2::Scale({ppu, -ppu}) * Affine2::Translate(-centre);
+}
+
+Affine2 Camera::WorldToPixels() const {
+  return WorldToPixels(transform().position().xy(), orthographicSize, viewportSize());
+}
+
+Vec2 Camera::WorldToScreenPoint(Vec2 world) const { return WorldToPixels().Apply(world); }
+
+Vec2 Camera::ScreenToWorldPoint(Vec2 pixels) const { return WorldToPixels().Inverse().Apply(pixels); }
+
+}  // namespace rb

@@ -1,0 +1,87 @@
+#include "platform/render/render_system.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/resources.h"
+#include "platform/scene/scene.h"
+
+namespace rb {
+
+RenderSystem::RenderSystem(Scene& scene, RenderDevice* device) : _scene(scene), _device(device) {}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::Add(Renderer& renderer) {
+  Remove(renderer);
+  _renderers.push_back({&renderer, _nextSequence++});
+}
+
+void RenderSystem::Remove(Renderer& renderer) {
+  std::erase_if(_renderers, [&](const Entry& e) { return e.renderer == &renderer; });
+  // A renderer leaving while the frame is drawn is skipped by the walk.
+  for (Entry& e : _drawList)
+    if (e.renderer == &renderer) e.renderer = nullptr;
+}
+
+Subscription RenderSystem::AddOverlay(int order, std::function<void(RenderDevice&)> draw) {
+  assert(draw && "AddOverlay needs a drawing function");
+  auto overlay = std::make_shared<Overlay>(Overlay{order, _nextSequence++, std::move(draw)});
+  auto& list = _overlays->list;
+  list.insert(std::upper_bound(list.begin(), list.end(), overlay,
+                               [](const auto& a, const auto& b) { return a->order < b->order; }),
+              overlay);
+  std::weak_ptr<Overlays> weakList = _overlays;
+  std::weak_ptr<Overlay> weakOverlay = overlay;
+  return Subscription([weakList, weakOverlay] {
+    auto list = weakList.lock();
+    auto overlay = weakOverlay.lock();
+    if (list && overlay) std::erase(list->list, overlay);
+  });
+}
+
+const std::string& RenderSystem::defaultFontPath() {
+  if (_fontPath.empty()) {
+    if (auto* resources = _scene.Service<Resources>())
+      if (auto file = resources->Locate("Fonts/DejaVuSans", {".ttf"})) _fontPath = file->string();
+    if (_fontPath.empty()) _fontPath = std::string(RB_GENERATED_DIR) + "/Fonts/DejaVuSans.ttf";
+  }
+  return _fontPath;
+}
+
+void RenderSystem::Render(bool present) {
+  if (!_device) return;
+  Camera* camera = Camera::Main(_scene);
+  _device->BeginFrame(camera ? camera->backgroundColor : kDefaultBackground);
+
+  Vec2 viewport = _device->size();
+  Affine2 view = camera ? Camera::WorldToPixels(camera->transform().position().xy(), camera->orthographicSize, viewport)
+                        : Camera::WorldToPixels({0, 0}, 5, viewport);
+  RenderContext ctx{*_device, view, view.ex.x, _scene.Service<Resources>(), defaultFontPath()};
+
+  // A snapshot: a renderer disabled while another draws must not break the walk.
+  _drawList = _renderers;
+  std::stable_sort(_drawList.begin(), _drawList.end(), [](const Entry& a, const Entry& b) {
+    if (a.renderer->sortingOrder() != b.renderer->sortingOrder())
+      return a.renderer->sortingOrder() < b.renderer->sortingOrder();
+    return a.sequence < b.sequence;
+  });
+  for (std::size_t i = 0; i < _drawList.size(); ++i) {
+    Renderer* renderer = _drawList[i].renderer;
+    if (renderer && renderer->isActiveAndEnabled()) renderer->Draw(ctx);
+  }
+  _drawList.clear();
+  _device->SetClip(std::nullopt);
+
+  auto overlays = _overlays->list;
+  for (auto& overlay : overlays) {
+    // Skip an overlay removed by an earlier one during this frame.
+    if (std::find(_overlays->list.begin(), _overlays->list.end(), overlay) != _overlays->list.end())
+      overlay->draw(*_device);
+  }
+  if (present) _device->EndFrame();
+}
+
+}  // namespace rb

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "core/color.h"
+#include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/object_ref.h"
+#include "platform/scene/type_builder.h"
+
+namespace rb {
+
+// Where the object's origin sits on the text: its left end, middle or right end
+// (always the vertical middle).
+enum class TextAlignment { Left, Center, Right };
+RB_ENUM_NAMES(TextAlignment, {{TextAlignment::Left, "Left"},
+                              {TextAlignment::Center, "Center"},
+                              {TextAlignment::Right, "Right"}});
+
+// Text in the world: `_fontSize` is the font's pixel size expressed in world
+// units, so it scales with the camera; rasterised at the screen's resolution.
+// `_font` is a resource path ("Fonts/DejaVuSans-Bold"); empty uses the bundled font.
+class TextRenderer : public Renderer {
+ public:
+  static void Describe(TypeBuilder<TextRenderer>& t) {
+    t.Field("_text", &TextRenderer::_text)
+        .Field("_fontSize", &TextRenderer::_fontSize)
+        .Field("_color", &TextRenderer::_color)
+        .Field("_alignment", &TextRenderer::_alignment)
+        .Field("_font", &TextRenderer::_font)
+        .Field("_sortingOrder", &TextRenderer::_sortingOrder);
+  }
+
+  const std::string& text() const { return _text; }
+  void SetText(std::string text) { _text = std::move(text); }
+  Color color() const { return _color; }
+  void SetColor(Color color) { _color = color; }
+  float fontSize() const { return _fontSize; }
+  void SetFontSize(float size) { _fontSize = size; }
+  TextAlignment alignment() const { return _alignment; }
+  void SetAlignment(TextAlignment alignment) { _alignment = alignment; }
+
+  void Draw(RenderContext& ctx) override;
+
+ private:
+  std::string _text;
+  float _fontSize = 0.5f;
+  Color _color = Color::White();
+  TextAlignment _alignment = TextAlignment::Center;
+  ResourcePath _font;
+  std::string _fontFile;  // resolved _font
+  std::string _fontFor;   // the _font path _fontFile was resolved for
+  Mesh _quad;
+};
+
+}  // namespace rb
