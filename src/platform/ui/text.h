@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/graphic.h"
+
+namespace rb {
+
+enum class TextAlignment {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight,
+};
+RB_ENUM_NAMES(TextAlignment, {{TextAlignment::UpperLeft, "UpperLeft"}, {TextAlignment::UpperCenter, "UpperCenter"},
+                              {TextAlignment::UpperRight, "UpperRight"}, {TextAlignment::MiddleLeft, "MiddleLeft"},
+                              {TextAlignment::MiddleCenter, "MiddleCenter"}, {TextAlignment::MiddleRight, "MiddleRight"},
+                              {TextAlignment::LowerLeft, "LowerLeft"}, {TextAlignment::LowerCenter, "LowerCenter"},
+                              {TextAlignment::LowerRight, "LowerRight"}});
+
+// Lines of text ("\n" breaks them) in the bundled font, aligned in the rect.
+// Font size is in canvas pixels. Not a raycast target unless asked.
+class Text : public Graphic {
+ public:
+  Text() { _raycastTarget = false; }
+  static void Describe(TypeBuilder<Text>& t);
+
+  const std::string& text() const { return _text; }
+  void SetText(std::string text) { _text = std::move(text); }
+  float fontSize() const { return _fontSize; }
+  void SetFontSize(float size) { _fontSize = size; }
+  TextAlignment alignment() const { return _alignment; }
+  void SetAlignment(TextAlignment alignment) { _alignment = alignment; }
+
+  // Where a line of `lineSize` (canvas pixels) goes in the rect: its bottom-left corner.
+  // `line` of `lineCount` lines, each `lineHeight` tall.
+  Vec2 LineOrigin(const Rect& rect, Vec2 lineSize, int line, int lineCount, float lineHeight) const;
+  void Draw(RenderDevice& device, const Rect& rect, const Affine2& toScreen) override;
+
+ private:
+  std::string FontPath();
+
+  std::string _text;
+  float _fontSize = 32;
+  TextAlignment _alignment = TextAlignment::MiddleCenter;
+  std::string _fontPath;
+};
+
+}  // namespace rb
