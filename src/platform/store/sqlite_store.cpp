@@ -104,6 +104,8 @@ Attempt TryOpen(const std::filesystem::path& file) {
     if (rc != SQLITE_OK) return Fail(db, OpenOutcome::Broken, "not a store of this game (" + Describe(db, rc) + ")");
   }
 
+  // One game owns the file while it runs: no shared-memory index and no lock calls per set.
+  if ((rc = Exec(db, "PRAGMA locking_mode = EXCLUSIVE;")) != SQLITE_OK) return Fail(db, Classify(rc), Describe(db, rc));
   // WAL commits without an fsync yet a committed set survives the process dying.
   if ((rc = Exec(db, "PRAGMA journal_mode = WAL;")) != SQLITE_OK) return Fail(db, Classify(rc), Describe(db, rc));
   if ((rc = Exec(db, "PRAGMA synchronous = NORMAL;")) != SQLITE_OK) return Fail(db, Classify(rc), Describe(db, rc));

@@ -18,8 +18,9 @@ class SqliteStore : public IKeyValueStore {
  public:
   // Never returns null. A file that is not a readable store (garbage, corrupt, another schema)
   // is moved aside as "<name>.corrupt-YYYYMMDD-HHMMSS", logged, and a fresh store is started.
-  // When no file can be used at all (no access, locked, no space) the store lives in memory
-  // for this run, the file is left untouched and the error is logged.
+  // When no file can be used at all (no access, no space, held by another running copy of the
+  // game) the store lives in memory for this run, the file is left untouched and the error is
+  // logged. An open store holds the file exclusively until it is destroyed.
   static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& file);
 
   ~SqliteStore() override;

@@ -151,6 +151,20 @@ TEST_F(SqliteStoreTest, SecondRecoveryTheSameSecondGetsItsOwnName) {
   EXPECT_EQ(moved, 2);
 }
 
+TEST_F(SqliteStoreTest, SecondCopyOfTheGameGetsAMemoryStoreAndTheFileStaysIntact) {
+  auto first = SqliteStore::Open(File());
+  first->SetInt("coins", 10);
+  testing::LogCapture log;
+  auto second = SqliteStore::Open(File());
+  EXPECT_FALSE(second->IsPersistent());
+  EXPECT_TRUE(second->MovedAsideTo().empty()) << "a locked file is not a broken one";
+  second->SetInt("coins", 99);
+  EXPECT_EQ(first->GetInt("coins", 0), 10);
+  EXPECT_NE(log.Text(LogLevel::Error).find(File().string()), std::string::npos);
+  first.reset();
+  EXPECT_EQ(SqliteStore::Open(File())->GetInt("coins", 0), 10);
+}
+
 TEST_F(SqliteStoreTest, UnusableLocationFallsBackToMemoryAndLeavesFilesAlone) {
   // A folder where the file should be: nothing to move aside, nothing to overwrite.
   std::filesystem::create_directory(File());
