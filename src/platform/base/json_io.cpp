@@ -65,6 +65,9 @@ std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* erro
     return nlohmann::json::parse(text.begin(), text.end());
   } catch (const nlohmann::json::parse_error& e) {
     if (error) *error = ParseErrorText(text, e);
+  } catch (const nlohmann::json::exception& e) {
+    // Numbers out of range ("1e999") are reported apart from syntax errors.
+    if (error) *error = std::string("invalid JSON: ") + e.what();
   }
   return std::nullopt;
 }

@@ -50,6 +50,8 @@ TEST(ParseJson, EmptyAndTruncatedTextAreErrors) {
     EXPECT_NE(error.find("line 1"), std::string::npos) << text << " -> " << error;
   }
   std::string error;
+  EXPECT_FALSE(ParseJson("[1e999]", &error));
+  EXPECT_NE(error.find("1e999"), std::string::npos) << error;
   auto ok = ParseJson(R"({"a": [1, 2.5, "x"]})", &error);
   ASSERT_TRUE(ok);
   EXPECT_EQ((*ok)["a"][2], "x");
