@@ -12,7 +12,10 @@ namespace rb {
 
 RenderSystem::RenderSystem(Scene& scene, RenderDevice* device) : _scene(scene), _device(device) {}
 
-RenderSystem::~RenderSystem() = default;
+RenderSystem::~RenderSystem() {
+  // Renderers disabled after this point must not reach a dead system.
+  if (_scene.Service<RenderSystem>() == this) _scene.SetService<RenderSystem>(nullptr);
+}
 
 void RenderSystem::Add(Renderer& renderer) {
   Remove(renderer);

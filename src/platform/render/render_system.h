@@ -16,7 +16,8 @@ class Scene;
 // Draws the scene's enabled renderers through the main camera, then the
 // overlays (UI canvases) on top. Owns only its list of renderers; the device and
 // the scene belong to the engine, and the scene must outlive the system. The
-// engine publishes it with scene.SetService<RenderSystem>(&system).
+// engine publishes it with scene.SetService<RenderSystem>(&system); the
+// destructor withdraws it.
 class RenderSystem {
  public:
   static constexpr Color kDefaultBackground{0.19f, 0.30f, 0.47f, 1};

@@ -86,6 +86,16 @@ TEST_F(RenderFixture, DrawsThroughTheMainCameraBySortingOrderThenOverlays) {
   camera->transform().SetLocalPosition({4, 2, 0});
   system.Render();
   ExpectColor(device.ReadPixel(160, 90), yellow, "camera over (4, 2)");
+
+  // A destroyed renderer leaves the list before it is freed.
+  std::size_t listed = system.RendererCount();
+  scene.Destroy(top.gameObject());
+  scene.FlushDestroyed();
+  EXPECT_EQ(system.RendererCount(), listed);  // it was already out, being disabled
+  scene.Destroy(*scene.Find("Right"));
+  scene.FlushDestroyed();
+  EXPECT_EQ(system.RendererCount(), listed - 1);
+  system.Render();
 }
 
 TEST_F(RenderFixture, CameraConvertsBetweenScreenAndWorld) {
