@@ -8,6 +8,8 @@
 #include "platform/anim/skeleton_animation.h"
 #include "platform/anim/skeleton_json.h"
 #include "platform/base/log.h"
+#include "platform/render/offscreen_device.h"
+#include "platform/render/render_system.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scene.h"
 
@@ -202,6 +204,25 @@ TEST(SkeletonJson, ErrorsNameTheirPlace) {
   EXPECT_TRUE(has("parts[1].colour")) << ::testing::PrintToString(paths);
   EXPECT_TRUE(has("skins.s.nobody")) << ::testing::PrintToString(paths);
   EXPECT_TRUE(has("animations.x.parts.a[0].curve")) << ::testing::PrintToString(paths);
+}
+
+
+TEST_F(SkeletonAnimationTest, DrawsItsPartsTintedBySkinAndColour) {
+  OffscreenDevice device(320, 180);
+  RenderSystem system(scene, &device);
+  scene.SetService(&system);
+  SkeletonAnimation& s = Make();  // no camera: 18 px a unit, the origin in the middle
+  ASSERT_TRUE(s.SetSkin("red"));
+  system.Render(false);
+  Color centre = device.ReadPixel(160, 90);
+  EXPECT_NEAR(centre.r, 1, 0.02f);
+  EXPECT_NEAR(centre.g, 0, 0.02f);
+  s.SetColor({0.5f, 1, 1, 1});
+  s.transform().SetLocalPosition({2, 0, 0});
+  system.Render(false);
+  EXPECT_NEAR(device.ReadPixel(196, 90).r, 0.5f, 0.02f);
+  EXPECT_NEAR(device.ReadPixel(160, 90).b, RenderSystem::kDefaultBackground.b, 0.02f);
+  scene.Clear();
 }
 
 }  // namespace
