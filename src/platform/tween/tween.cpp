@@ -30,12 +30,13 @@ float Tween::Eased(int loop, double progress) const {
 }
 
 void Tween::Advance(double dt) {
-  if (_killed || !_playing || _complete) return;
+  if (_killed) return;
+  // Paused and kept completed tweens die with their target too.
   if (!LinkAlive()) {
     _killed = true;
     return;
   }
-  if (dt <= 0) return;
+  if (!_playing || _complete || dt <= 0) return;
   if (_delayLeft > 0) {
     _delayLeft -= dt;
     if (_delayLeft > kEpsilon) return;

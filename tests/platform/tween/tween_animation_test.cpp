@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/base/log.h"
+#include "platform/scene/component_registry.h"
+#include "platform/tween/color_target.h"
+#include "platform/tween/register_tween_components.h"
+#include "platform/tween/tween_animation.h"
+#include "tween_fixture.h"
+
+namespace rb {
+namespace {
+
+struct Tint : Component, IColorTarget {
+  Color c = Color::White();
+  Color GetTweenColor() const override { return c; }
+  void SetTweenColor(Color v) override { c = v; }
+};
+
+class TweenAnimationTest : public TweenFixture {
+ protected:
+  // Reads the component from template JSON, as content does.
+  TweenAnimation& Load(GameObject& o, nlohmann::json fields) {
+    RegisterTweenComponents();
+    fields["type"] = "TweenAnimation";
+    LoadContext ctx;
+    ctx.errors = &loadErrors;
+    auto c = ComponentRegistry::Instance().Create(fields, ctx);
+    EXPECT_TRUE(c) << (loadErrors.empty() ? "" : loadErrors[0].ToString());
+    auto* a = static_cast<TweenAnimation*>(c.get());
+    o.AttachComponent(std::move(c));
+    return *a;
+  }
+  std::vector<JsonError> loadErrors;
+};
+
+TEST_F(TweenAnimationTest, EntranceAnimationRestartsWhileTheGameIsPaused) {
+  GameObject& screen = scene.CreateObject("screen");
+  GameObject& panel = scene.CreateObject("panel", &screen.transform());
+  GameObject& other = scene.CreateObject("other", &screen.transform());
+  TweenAnimation& enter = Load(panel, {{"_type", "LocalMove"}, {"_endValue", {0, 3, 0}}, {"_duration", 0.5},
+                                       {"_ease", "OutBack"}, {"_ignoreTimeScale", true}, {"_id", "enter"}});
+  Load(other, {{"_type", "Scale"}, {"_endValue", {2, 2, 2}}, {"_duration", 0.5}, {"_id", "idle"}});
+  Frames(30, 0.0, 1.0 / 60);  // time scale 0
+  EXPECT_EQ(panel.transform().localPosition(), (Vec3{0, 3, 0}));
+  EXPECT_EQ(other.transform().localScale(), (Vec3{1, 1, 1}));
+  EXPECT_TRUE(enter.IsComplete());
+
+  EXPECT_EQ(TweenAnimation::RestartById(screen, "enter"), 1);
+  EXPECT_EQ(panel.transform().localPosition(), (Vec3{0, 0, 0}));
+  Frames(30, 0.0, 1.0 / 60);
+  EXPECT_EQ(panel.transform().localPosition(), (Vec3{0, 3, 0}));
+  EXPECT_EQ(other.transform().localScale(), (Vec3{1, 1, 1}));
+}
+
+TEST_F(TweenAnimationTest, PlayPauseRewindAndKill) {
+  GameObject& o = scene.CreateObject("o");
+  TweenAnimation& a = Load(o, {{"_type", "Rotate"}, {"_endValue", {0, 0, 90}}, {"_duration", 1}, {"_ease", "Linear"},
+                               {"_autoPlay", false}, {"_delay", 0.5}, {"_loops", 2}, {"_loopType", "Yoyo"}});
+  Seconds(1);
+  EXPECT_EQ(o.transform().localEulerAngles().z, 0);  // not auto-played
+  a.DoPlay();
+  Seconds(1);
+  EXPECT_NEAR(o.transform().localEulerAngles().z, 45, 1e-3f);
+  a.DoPause();
+  Seconds(1);
+  EXPECT_NEAR(o.transform().localEulerAngles().z, 45, 1e-3f);
+  a.DoRewind();
+  EXPECT_EQ(o.transform().localEulerAngles().z, 0);
+  a.DoPlay();
+  Seconds(2.5);
+  EXPECT_EQ(o.transform().localEulerAngles().z, 0);  // yoyo twice: back where it began
+  a.DoKill();
+  EXPECT_FALSE(a.tween().IsActive());
+  a.DoRestart();  // made again from where it stands
+  Seconds(1.5);
+  EXPECT_EQ(o.transform().localEulerAngles().z, 90);
+}
+
+TEST_F(TweenAnimationTest, FadeNeedsAColourTarget) {
+  std::vector<std::string> errors;
+  auto sink = Log::AddCaptureSink([&](LogLevel level, std::string_view text) {
+    if (level == LogLevel::Error) errors.emplace_back(text);
+  });
+  GameObject& plain = scene.CreateObject("plain");
+  Load(plain, {{"_type", "Fade"}, {"_endAlpha", 0.0}});
+  Frames(1);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("plain"), std::string::npos);
+
+  GameObject& tinted = scene.CreateObject("tinted");
+  Tint& tint = tinted.AddComponent<Tint>();
+  Load(tinted, {{"_type", "Fade"}, {"_endAlpha", 0.25}, {"_duration", 0.5}});
+  Load(tinted, {{"_type", "Color"}, {"_endColor", "#ff000080"}, {"_duration", 0.5}, {"_delay", 0.5}});
+  Seconds(0.5);
+  EXPECT_EQ(tint.c, (Color{1, 1, 1, 0.25f}));
+  Seconds(0.5);
+  EXPECT_EQ(tint.c, (Color{1, 0, 0, 128 / 255.0f}));
+  // Destroying the target kills its tweens with it.
+  scene.Destroy(tint);
+  scene.FlushDestroyed();
+  EXPECT_EQ(TweenAnimation::RestartById(tinted, ""), 2);
+  Seconds(1);
+  EXPECT_EQ(engine.Count(), 0u);
+}
+
+}  // namespace
+}  // namespace rb
