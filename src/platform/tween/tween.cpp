@@ -115,6 +115,7 @@ void Tween::Complete() {
 
 void Tween::Rewind() {
   ++_generation;
+  OnRewind();
   if (_started && LinkAlive()) Apply(Eased(0, 0), 0);
   _time = 0;
   _delayLeft = _delay;

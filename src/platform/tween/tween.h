@@ -50,6 +50,10 @@ class Tween {
   virtual void Startup() {}
   // Puts the target at eased progress `eased` of loop `loop` (0 based).
   virtual void Apply(float eased, int loop) = 0;
+  // The loop type this kind of tween can play (sequences only restart).
+  virtual LoopType AcceptLoopType(LoopType type) const { return type; }
+  // Before Rewind puts the start values back (sequences reset their children).
+  virtual void OnRewind() {}
   // Shake tweens draw their random offsets from here.
   virtual void SetSeed(std::uint32_t) {}
 

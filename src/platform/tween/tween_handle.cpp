@@ -30,7 +30,7 @@ TweenHandle& TweenHandle::SetDelay(double seconds) {
 TweenHandle& TweenHandle::SetLoops(int count, LoopType type) {
   if (auto* t = Live(_tween)) {
     t->_loops = count < 0 ? -1 : (count == 0 ? 1 : count);
-    t->_loopType = type;
+    t->_loopType = t->AcceptLoopType(type);
   }
   return *this;
 }
