@@ -1,0 +1,50 @@
+#include "progress/item.h"
+
+#include "flow/game_data.h"
+#include "platform/store/key_value_store.h"
+
+namespace rb {
+
+void Item::Describe(TypeBuilder<Item>& t) {
+  t.Field("_amountDefault", &Item::_amountDefault);
+  t.Field("_itemType", &Item::_itemType);
+  t.Field("_price", &Item::_price);
+  t.Field("_priceAds", &Item::_priceAds);
+  t.Field("_icon", &Item::_icon);
+  t.Field("_name", &Item::_name);
+}
+
+std::string Item::AmountKey() const { return std::string("amount_item_") + EnumName(_itemType); }
+std::string Item::AmountAdsKey() const { return std::string("amount_ads_item_") + EnumName(_itemType); }
+
+IntReactiveProperty& Item::Amount() {
+  if (!_amount) {
+    _amount = std::make_unique<IntReactiveProperty>(GameData::Store().GetInt(AmountKey(), _amountDefault));
+    _amountWriter = _amount->Subscribe([key = AmountKey()](int value) { GameData::Store().SetInt(key, value); });
+  }
+  return *_amount;
+}
+
+int Item::AmountAds() const { return GameData::Store().GetInt(AmountAdsKey(), 0); }
+
+void Item::SetAmountAds(int value) {
+  if (value >= _priceAds) {
+    Amount().SetValue(Amount().Value() + 1);
+    value = 0;
+  }
+  GameData::Store().SetInt(AmountAdsKey(), value);
+}
+
+std::string Item::AdsTxt() const { return std::to_string(AmountAds()) + "/" + std::to_string(_priceAds); }
+
+bool Item::BuyCoin(int coin, int& currentCoin) {
+  currentCoin = coin;
+  if (coin < _price) return false;
+  currentCoin = coin - _price;
+  Amount().SetValue(Amount().Value() + 1);
+  return true;
+}
+
+void Item::BuyAds() { SetAmountAds(AmountAds() + 1); }
+
+}  // namespace rb

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "core/reactive_property.h"
+#include "platform/scene/type_builder.h"
+
+namespace rb {
+
+// One level of a world. `id` is the global level number: index i of world w has
+// id (w - 1) * 15 + i + 1, and it names the level's map template and store keys.
+// Progress flags are read from the store on first access and written on every change.
+class Map {
+ public:
+  int id = 0;
+  bool endMap = false;  // the last level of the whole game: winning it opens nothing
+
+  static void Describe(TypeBuilder<Map>& t);
+
+  // Best result as stars - 1 (-1 none .. 2 three stars), "Star_Level_" + id.
+  IntReactiveProperty& star();
+  // "Unlock_Level_" + id; level 1 is open from the first run.
+  BoolReactiveProperty& Unlock();
+  // The first-win coin bonus was paid; read and written straight through the store.
+  bool GetRewardFirstTime() const;
+  void SetGetRewardFirstTime(bool value);
+
+  // Keeps the best result: a lower value changes nothing.
+  void SetStar(int value);
+
+  std::string StarKey() const;
+  std::string UnlockKey() const;
+  std::string RewardFirstTimeKey() const;
+
+ private:
+  // Heap-held so the vector of maps inside a world can move them before first use.
+  std::unique_ptr<IntReactiveProperty> _star;
+  Subscription _starWriter;
+  std::unique_ptr<BoolReactiveProperty> _unlock;
+  Subscription _unlockWriter;
+};
+
+}  // namespace rb

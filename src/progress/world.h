@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/reactive_property.h"
+#include "core/signal.h"
+#include "platform/scene/object_ref.h"
+#include "platform/scene/type_builder.h"
+#include "progress/map.h"
+
+namespace rb {
+
+// A world (chapter): an authored asset with its levels in play order. A world's
+// place in the menu's list is id - 1. Its flags are read from the store on first
+// access and written on every change, the default included.
+class World {
+ public:
+  bool isDefault = false;  // open from the first run; also the default of the three flags
+  std::string name = "Chapter 1";
+  int id = -1;  // 1-based world number
+  ResourcePath sprite;
+  std::vector<Map> maps;
+
+  // Called with id when the world completes; handlers stay until their subscription ends.
+  Signal<int> cbCompleteChapter;
+
+  World() = default;
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static void Describe(TypeBuilder<World>& t);
+
+  // "world_unlock_" + id: opened because the previous world was completed.
+  BoolReactiveProperty& unlock();
+  // "world_unlock_time_" + id: the cool-down has run out.
+  BoolReactiveProperty& UnlockTime();
+  // "world_complete_" + id: the last level has been won.
+  BoolReactiveProperty& complete();
+
+  const std::string& BgWorld() const { return _pathBg; }
+
+  // Opens level nextLvId when it belongs to this world, then checks completion.
+  void UnlockNextMap(int nextLvId, const std::function<void(bool)>& completeChapter);
+  // Completes the world when lv is its last level (and that level does not end the game).
+  void CheckComplete(int lv, const std::function<void(bool)>& completeChapter);
+  // Authoring: numbers the maps by the id rule.
+  void AutoSetId();
+
+  // Stars won over all maps, and the most there are to win (three per map).
+  int StarTotal();
+  int StarMax() const { return 3 * static_cast<int>(maps.size()); }
+
+ private:
+  void OpenFirstMap();
+
+  int _durationCoolDown = 600;  // seconds of real time before an opened world is playable
+  int _timePerAds = 600;        // seconds one completed rewarded video takes off the cool-down
+  std::string _pathBg = "BgCam/bg_cam_1";
+
+  std::unique_ptr<BoolReactiveProperty> _unlock;
+  Subscription _unlockWriter;
+  std::unique_ptr<BoolReactiveProperty> _unlockTime;
+  Subscription _unlockTimeWriter;
+  std::unique_ptr<BoolReactiveProperty> _complete;
+  Subscription _completeWriter;
+};
+
+}  // namespace rb
