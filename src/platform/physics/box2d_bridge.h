@@ -1,0 +1,31 @@
+#pragma once
+
+// Private to src/platform/physics: the only header that includes Box2D. Never
+// include it from outside this folder.
+#include <box2d/box2d.h>
+
+#include "core/vec.h"
+#include "platform/physics/physics_body.h"
+
+namespace rb {
+
+class Collider2D;
+class Joint2D;
+
+constexpr float kDegToRad = 0.017453292519943295f;
+constexpr float kRadToDeg = 57.29577951308232f;
+
+inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+inline Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+
+inline PhysicsBody* BodyOf(b2Body* body) {
+  return reinterpret_cast<PhysicsBody*>(body->GetUserData().pointer);
+}
+inline Collider2D* ColliderOf(b2Fixture* fixture) {
+  return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+inline Joint2D* JointOf(b2Joint* joint) {
+  return reinterpret_cast<Joint2D*>(joint->GetUserData().pointer);
+}
+
+}  // namespace rb

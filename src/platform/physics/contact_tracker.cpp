@@ -1,0 +1,213 @@
+#include "platform/physics/contact_tracker.h"
+
+#include <algorithm>
+
+#include "platform/physics/box2d_bridge.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/rigidbody_2d.h"
+
+namespace rb {
+namespace {
+
+enum Phase { kEnter = 0, kStay = 1, kExit = 2 };
+
+struct Event {
+  bool trigger = false;
+  Handle<Collider2D> a, b;
+  Handle<Rigidbody2D> rigidbodyA, rigidbodyB;
+  Collision2D forA, forB;
+};
+
+Vec2 VelocityOf(const Handle<Rigidbody2D>& body) {
+  Rigidbody2D* rigidbody = body.Get();
+  return rigidbody ? rigidbody->velocity() : Vec2{};
+}
+
+// The collision as the receiver sees it: normals point from the other collider towards it.
+Collision2D CollisionFor(Collider2D* self, Collider2D* other, const Handle<Rigidbody2D>& selfBody,
+                         const Handle<Rigidbody2D>& otherBody, const std::vector<b2Contact*>& contacts,
+                         const Vec2* approach = nullptr) {
+  Collision2D c;
+  c.collider = other;
+  c.rigidbody = otherBody.Get();
+  c.otherCollider = self;
+  c.relativeVelocity = approach ? *approach : VelocityOf(otherBody) - VelocityOf(selfBody);
+  for (b2Contact* contact : contacts) {
+    b2WorldManifold world;
+    contact->GetWorldManifold(&world);
+    const b2Manifold* manifold = contact->GetManifold();
+    Vec2 normal = FromB2(world.normal);  // Box2D: from fixture A to fixture B
+    if (ColliderOf(contact->GetFixtureA()) == self) normal = -normal;
+    for (int i = 0; i < manifold->pointCount; ++i)
+      c.contacts.push_back({FromB2(world.points[i]), normal, manifold->points[i].normalImpulse,
+                            manifold->points[i].tangentImpulse});
+  }
+  return c;
+}
+
+void Deliver(int phase, bool trigger, Collider2D* self, Collider2D* other, Rigidbody2D* body,
+             const Collision2D& collision) {
+  if (self->IsDestroyed()) return;
+  if (trigger) {
+    Signal<Collider2D&>* s[3] = {&self->onTriggerEnter(), &self->onTriggerStay(), &self->onTriggerExit()};
+    s[phase]->Emit(*other);
+    if (body && !body->IsDestroyed()) {
+      Signal<Collider2D&>* r[3] = {&body->onTriggerEnter(), &body->onTriggerStay(), &body->onTriggerExit()};
+      r[phase]->Emit(*other);
+    }
+    return;
+  }
+  Signal<const Collision2D&>* s[3] = {&self->onCollisionEnter(), &self->onCollisionStay(),
+                                      &self->onCollisionExit()};
+  s[phase]->Emit(collision);
+  if (body && !body->IsDestroyed()) {
+    Signal<const Collision2D&>* r[3] = {&body->onCollisionEnter(), &body->onCollisionStay(),
+                                        &body->onCollisionExit()};
+    r[phase]->Emit(collision);
+  }
+}
+
+}  // namespace
+
+bool ContactTracker::MakeKey(b2Contact* contact, Key& key, Side& a, Side& b) {
+  b2Fixture* fa = contact->GetFixtureA();
+  b2Fixture* fb = contact->GetFixtureB();
+  Collider2D* ca = ColliderOf(fa);
+  Collider2D* cb = ColliderOf(fb);
+  PhysicsBody* ba = BodyOf(fa->GetBody());
+  PhysicsBody* bb = BodyOf(fb->GetBody());
+  if (!ca || !cb || !ba || !bb) return false;
+  a = {HandleTo(ca), HandleTo(ba->rigidbody), ba->id, ca->_id};
+  b = {HandleTo(cb), HandleTo(bb->rigidbody), bb->id, cb->_id};
+  if (std::pair(b.bodyId, b.colliderId) < std::pair(a.bodyId, a.colliderId)) std::swap(a, b);
+  key = {a.bodyId, a.colliderId, b.bodyId, b.colliderId};
+  return true;
+}
+
+void ContactTracker::Begin(b2Contact* contact) {
+  Key key;
+  Side a, b;
+  if (!MakeKey(contact, key, a, b)) return;
+  auto [it, inserted] = _pairs.try_emplace(key);
+  Pair& pair = it->second;
+  if (inserted) {
+    pair.a = std::move(a);
+    pair.b = std::move(b);
+  }
+  if (pair.contacts.empty()) {
+    // Touching again before the exit went out: the pair never really separated.
+    if (pair.exited) pair.exited = false;
+    else pair.entered = true;
+  }
+  pair.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+  pair.contacts.push_back(contact);
+  _byContact[contact] = &pair;
+}
+
+void ContactTracker::PreSolve(b2Contact* contact) {
+  auto it = _byContact.find(contact);
+  if (it == _byContact.end()) return;
+  Pair& pair = *it->second;
+  const b2Body* a = contact->GetFixtureA()->GetBody();
+  const b2Body* b = contact->GetFixtureB()->GetBody();
+  Vec2 approach = FromB2(b->GetLinearVelocity() - a->GetLinearVelocity());
+  // Box2D's fixture order need not match the pair's.
+  if (ColliderOf(contact->GetFixtureA()) != pair.a.collider.GetUnchecked()) approach = -approach;
+  pair.approach = approach;
+  pair.hasApproach = true;
+}
+
+void ContactTracker::End(b2Contact* contact) {
+  Key key;
+  Side a, b;
+  if (!MakeKey(contact, key, a, b)) return;
+  auto it = _pairs.find(key);
+  if (it == _pairs.end()) return;
+  Pair& pair = it->second;
+  std::erase(pair.contacts, contact);
+  _byContact.erase(contact);
+  if (pair.contacts.empty()) pair.exited = true;
+}
+
+void ContactTracker::ReleaseCollider(Collider2D& dying) {
+  struct Farewell {
+    Handle<Collider2D> survivor;
+    Handle<Rigidbody2D> survivorBody;
+    bool trigger;
+    Collision2D collision;
+  };
+  std::vector<Farewell> farewells;
+  for (auto it = _pairs.begin(); it != _pairs.end();) {
+    Pair& pair = it->second;
+    bool aDies = pair.a.collider.Get() == &dying;
+    if (!aDies && pair.b.collider.Get() != &dying) {
+      ++it;
+      continue;
+    }
+    Side& survivor = aDies ? pair.b : pair.a;
+    Side& leaving = aDies ? pair.a : pair.b;
+    // Only a survivor that heard the enter hears the exit.
+    bool told = !pair.entered && (!pair.contacts.empty() || pair.exited);
+    if (Collider2D* other = survivor.collider.Get(); other && told)
+      farewells.push_back({survivor.collider, survivor.rigidbody, pair.trigger,
+                           CollisionFor(other, &dying, survivor.rigidbody, leaving.rigidbody, {})});
+    for (b2Contact* contact : pair.contacts) _byContact.erase(contact);
+    it = _pairs.erase(it);
+  }
+  for (Farewell& f : farewells)
+    if (Collider2D* survivor = f.survivor.Get(); survivor && !survivor->gameObject().IsDestroyed())
+      Deliver(kExit, f.trigger, survivor, &dying, f.survivorBody.Get(), f.collision);
+}
+
+int ContactTracker::touchingPairCount() const {
+  int count = 0;
+  for (auto& [key, pair] : _pairs) count += pair.contacts.empty() ? 0 : 1;
+  return count;
+}
+
+void ContactTracker::Dispatch() {
+  // Everything is copied out first: callbacks may destroy shapes and contacts.
+  std::vector<Event> events[3];
+  for (auto it = _pairs.begin(); it != _pairs.end();) {
+    Pair& pair = it->second;
+    bool touching = !pair.contacts.empty();
+    Collider2D* a = pair.a.collider.Get();
+    Collider2D* b = pair.b.collider.Get();
+    auto make = [&](int phase) {
+      if (!a || !b) return;
+      Event e;
+      e.trigger = pair.trigger;
+      e.a = pair.a.collider;
+      e.b = pair.b.collider;
+      e.rigidbodyA = pair.a.rigidbody;
+      e.rigidbodyB = pair.b.rigidbody;
+      if (!e.trigger) {
+        const std::vector<b2Contact*> none;
+        const auto& contacts = phase == kExit ? none : pair.contacts;
+        // Closing speed from before the solve: after it the bodies barely move apart.
+        Vec2 bToA = pair.approach, aToB = -pair.approach;
+        bool pre = pair.hasApproach && phase != kExit;
+        e.forA = CollisionFor(a, b, pair.a.rigidbody, pair.b.rigidbody, contacts, pre ? &bToA : nullptr);
+        e.forB = CollisionFor(b, a, pair.b.rigidbody, pair.a.rigidbody, contacts, pre ? &aToB : nullptr);
+      }
+      events[phase].push_back(std::move(e));
+    };
+    if (pair.entered) make(kEnter);
+    else if (touching) make(kStay);
+    if (pair.exited && !touching) make(kExit);
+    pair.entered = pair.exited = pair.hasApproach = false;
+    it = touching ? std::next(it) : _pairs.erase(it);
+  }
+  for (int phase = 0; phase < 3; ++phase) {
+    for (Event& e : events[phase]) {
+      Collider2D* a = e.a.Get();
+      Collider2D* b = e.b.Get();
+      if (!a || !b) continue;
+      Deliver(phase, e.trigger, a, b, e.rigidbodyA.Get(), e.forA);
+      if (!e.a.Get() || !e.b.Get()) continue;
+      Deliver(phase, e.trigger, b, a, e.rigidbodyB.Get(), e.forB);
+    }
+  }
+}
+
+}  // namespace rb

@@ -1,0 +1,355 @@
+#include "platform/physics/physics_world.h"
+
+#include <algorithm>
+#include <cassert>
+#include <map>
+#include <set>
+
+#include "platform/physics/box2d_bridge.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/contact_tracker.h"
+#include "platform/physics/joint_2d.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "platform/scene/transform.h"
+
+namespace rb {
+
+// Layers: Box2D's filter bits are 16 wide, the game has 32 layers, so the
+// matrix is checked here and changes reach Box2D through Refilter.
+class ContactFilter : public b2ContactFilter {
+ public:
+  explicit ContactFilter(const PhysicsWorld& world) : _world(world) {}
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+    Collider2D* ca = ColliderOf(a);
+    Collider2D* cb = ColliderOf(b);
+    if (!ca || !cb) return true;
+    return _world.LayersCollide(ca->builtLayer(), cb->builtLayer());
+  }
+
+ private:
+  const PhysicsWorld& _world;
+};
+
+namespace {
+
+class ContactListener : public b2ContactListener {
+ public:
+  explicit ContactListener(ContactTracker& tracker) : _tracker(tracker) {}
+  void BeginContact(b2Contact* contact) override { _tracker.Begin(contact); }
+  void EndContact(b2Contact* contact) override { _tracker.End(contact); }
+  void PreSolve(b2Contact* contact, const b2Manifold*) override { _tracker.PreSolve(contact); }
+
+ private:
+  ContactTracker& _tracker;
+};
+
+}  // namespace
+
+// Box2D destroys a body's joints with it; the joint component hears of it here.
+class JointDestructionListener : public b2DestructionListener {
+ public:
+  void SayGoodbye(b2Joint* joint) override {
+    if (Joint2D* owner = JointOf(joint)) owner->NativeDestroyed();
+  }
+  void SayGoodbye(b2Fixture*) override {}
+};
+
+struct PhysicsWorld::Impl {
+  explicit Impl(PhysicsWorld& owner, Vec2 gravity)
+      : world(ToB2(gravity)), filter(owner), listener(contacts) {
+    world.SetContactFilter(&filter);
+    world.SetContactListener(&listener);
+    world.SetDestructionListener(&destruction);
+    std::fill(std::begin(layerMasks), std::end(layerMasks), kAllLayers);
+  }
+
+  b2World world;
+  ContactTracker contacts;
+  ContactFilter filter;
+  ContactListener listener;
+  JointDestructionListener destruction;
+  std::uint32_t layerMasks[kLayerCount];
+  std::map<std::uint64_t, std::unique_ptr<PhysicsBody>> bodies;  // by creation id
+  std::map<std::uint64_t, Collider2D*> colliders;                 // by creation id
+  std::set<Rigidbody2D*> rigidbodies;
+  std::vector<Joint2D*> joints;
+  std::uint64_t nextBodyId = 1;
+  std::uint64_t nextColliderId = 1;
+  b2Body* ground = nullptr;
+};
+
+PhysicsWorld::PhysicsWorld(Vec2 gravity) : _impl(std::make_unique<Impl>(*this, gravity)) {}
+
+PhysicsWorld::~PhysicsWorld() {
+  // Components that outlive the world forget it; Box2D frees the bodies itself.
+  _impl->world.SetContactListener(nullptr);
+  _impl->world.SetDestructionListener(nullptr);
+  _impl->contacts.Clear();
+  for (Joint2D* joint : std::vector<Joint2D*>(_impl->joints)) joint->WorldGone();
+  for (auto& [id, collider] : std::map<std::uint64_t, Collider2D*>(_impl->colliders)) collider->WorldGone();
+  for (Rigidbody2D* body : std::set<Rigidbody2D*>(_impl->rigidbodies)) body->WorldGone();
+}
+
+b2World& PhysicsWorld::native() { return _impl->world; }
+
+b2Body* PhysicsWorld::groundBody() {
+  if (!_impl->ground) {
+    b2BodyDef def;
+    _impl->ground = _impl->world.CreateBody(&def);
+  }
+  return _impl->ground;
+}
+
+Vec2 PhysicsWorld::gravity() const { return FromB2(_impl->world.GetGravity()); }
+void PhysicsWorld::SetGravity(Vec2 gravity) { _impl->world.SetGravity(ToB2(gravity)); }
+
+int PhysicsWorld::bodyCount() const { return static_cast<int>(_impl->bodies.size()); }
+int PhysicsWorld::touchingPairCount() const { return _impl->contacts.touchingPairCount(); }
+
+PhysicsBody* PhysicsWorld::CreateBody(Transform& transform, Rigidbody2D* owner, int box2dType) {
+  assert(!_impl->world.IsLocked() && "bodies cannot be made inside the physics step");
+  auto record = std::make_unique<PhysicsBody>();
+  PhysicsBody* body = record.get();
+  body->id = _impl->nextBodyId++;
+  body->transform = &transform;
+  body->rigidbody = owner;
+  body->syncedPosition = transform.position().xy();
+  body->syncedRotation = transform.rotationZ();
+  b2BodyDef def;
+  def.type = static_cast<b2BodyType>(box2dType);
+  def.position = ToB2(body->syncedPosition);
+  def.angle = body->syncedRotation * kDegToRad;
+  def.enabled = false;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(body);
+  body->body = _impl->world.CreateBody(&def);
+  body->bodyPosition = FromB2(body->body->GetPosition());
+  body->bodyAngle = body->body->GetAngle();
+  _impl->bodies.emplace(body->id, std::move(record));
+  return body;
+}
+
+void PhysicsWorld::DestroyBody(PhysicsBody* body) {
+  if (!body) return;
+  assert(!_impl->world.IsLocked() && "bodies cannot be destroyed inside the physics step");
+  _impl->world.DestroyBody(body->body);
+  _impl->bodies.erase(body->id);
+}
+
+void PhysicsWorld::PushPose(PhysicsBody& body) {
+  if (body.transform->position().xy() != body.syncedPosition || body.transform->rotationZ() != body.syncedRotation)
+    ResetPose(body);
+}
+
+void PhysicsWorld::ResetPose(PhysicsBody& body) {
+  body.syncedPosition = body.transform->position().xy();
+  body.syncedRotation = body.transform->rotationZ();
+  body.body->SetTransform(ToB2(body.syncedPosition), body.syncedRotation * kDegToRad);
+  body.bodyPosition = FromB2(body.body->GetPosition());
+  body.bodyAngle = body.body->GetAngle();
+  body.hasMovePosition = body.hasMoveRotation = false;
+}
+
+std::vector<Collider2D*> PhysicsWorld::CollidersOn(const Rigidbody2D& rigidbody) const {
+  std::vector<Collider2D*> out;
+  for (auto& [id, collider] : _impl->colliders)
+    if (collider->_attached == &rigidbody) out.push_back(collider);
+  return out;
+}
+
+void PhysicsWorld::AddRigidbody(Rigidbody2D& rigidbody) { _impl->rigidbodies.insert(&rigidbody); }
+void PhysicsWorld::RemoveRigidbody(Rigidbody2D& rigidbody) { _impl->rigidbodies.erase(&rigidbody); }
+
+std::uint64_t PhysicsWorld::AddCollider(Collider2D& collider) {
+  std::uint64_t id = _impl->nextColliderId++;
+  _impl->colliders.emplace(id, &collider);
+  return id;
+}
+void PhysicsWorld::RemoveCollider(Collider2D& collider) { _impl->colliders.erase(collider._id); }
+
+void PhysicsWorld::ReleaseContacts(Collider2D& dying) { _impl->contacts.ReleaseCollider(dying); }
+
+void PhysicsWorld::AddJoint(Joint2D& joint) { _impl->joints.push_back(&joint); }
+void PhysicsWorld::RemoveJoint(Joint2D& joint) { std::erase(_impl->joints, &joint); }
+
+bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
+  return (_impl->layerMasks[layerA] >> layerB) & 1u;
+}
+
+void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
+  assert(layerA >= 0 && layerA < kLayerCount && layerB >= 0 && layerB < kLayerCount && "layers are 0..31");
+  if (layerA < 0 || layerA >= kLayerCount || layerB < 0 || layerB >= kLayerCount) return;
+  auto set = [&](int row, int bit) {
+    if (collide) _impl->layerMasks[row] |= 1u << bit;
+    else _impl->layerMasks[row] &= ~(1u << bit);
+  };
+  set(layerA, layerB);
+  set(layerB, layerA);
+  for (auto& [id, collider] : _impl->colliders)
+    if (collider->builtLayer() == layerA || collider->builtLayer() == layerB) collider->Refilter();
+}
+
+bool PhysicsWorld::GetLayerCollision(int layerA, int layerB) const {
+  if (layerA < 0 || layerA >= kLayerCount || layerB < 0 || layerB >= kLayerCount) return false;
+  return LayersCollide(layerA, layerB);
+}
+
+void PhysicsWorld::PushTransforms(float dt) {
+  for (auto& [id, collider] : std::map<std::uint64_t, Collider2D*>(_impl->colliders)) collider->CheckObjectChanges();
+  for (Joint2D* joint : std::vector<Joint2D*>(_impl->joints)) joint->RetryPending();
+
+  for (auto& [id, record] : _impl->bodies) {
+    PhysicsBody& body = *record;
+    b2Body* b = body.body;
+    if (!b->IsEnabled()) continue;
+    Vec2 position = body.transform->position().xy();
+    float rotation = body.transform->rotationZ();
+    bool movedPosition = position != body.syncedPosition;
+    bool movedRotation = rotation != body.syncedRotation;
+    bool moved = movedPosition || movedRotation;
+    if (!moved && !body.hasMovePosition && !body.hasMoveRotation) continue;
+    Vec2 targetPosition = body.hasMovePosition ? body.movePosition
+                          : movedPosition      ? position
+                                               : FromB2(b->GetPosition());
+    float targetAngle = body.hasMoveRotation ? body.moveRotation * kDegToRad
+                        : movedRotation      ? rotation * kDegToRad
+                                             : b->GetAngle();
+    body.hasMovePosition = body.hasMoveRotation = false;
+    body.syncedPosition = position;
+    body.syncedRotation = rotation;
+    bool sweep = b->GetType() == b2_kinematicBody || (!moved && b->GetType() == b2_dynamicBody);
+    if (sweep) {
+      // Carried there by velocity, so what rests on it rides along.
+      body.driven = true;
+      body.drivenPosition = targetPosition;
+      body.drivenAngle = targetAngle;
+      body.savedVelocity = FromB2(b->GetLinearVelocity());
+      body.savedAngularVelocity = b->GetAngularVelocity();
+      b->SetLinearVelocity(ToB2((targetPosition - FromB2(b->GetPosition())) / dt));
+      b->SetAngularVelocity((targetAngle - b->GetAngle()) / dt);
+      b->SetAwake(true);
+    } else {
+      b->SetTransform(ToB2(targetPosition), targetAngle);
+      if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
+      body.bodyPosition = FromB2(b->GetPosition());
+      body.bodyAngle = b->GetAngle();
+    }
+  }
+}
+
+void PhysicsWorld::SyncTransforms() {
+  std::vector<PhysicsBody*> written;
+  for (auto& [id, record] : _impl->bodies) {
+    PhysicsBody& body = *record;
+    b2Body* b = body.body;
+    if (body.driven) {
+      body.driven = false;
+      b->SetLinearVelocity(ToB2(body.savedVelocity));
+      b->SetAngularVelocity(body.savedAngularVelocity);
+      // Lands exactly where it was sent, without float drift from the sweep.
+      if (b->GetType() == b2_kinematicBody) b->SetTransform(ToB2(body.drivenPosition), body.drivenAngle);
+    }
+    if (b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
+    Vec2 position = FromB2(b->GetPosition());
+    float angle = b->GetAngle();
+    if (position == body.bodyPosition && angle == body.bodyAngle) continue;
+    body.bodyPosition = position;
+    body.bodyAngle = angle;
+    Transform& t = *body.transform;
+    t.SetPosition(Vec3(position, t.position().z));
+    Vec3 euler = t.eulerAngles();
+    t.SetEulerAngles({euler.x, euler.y, angle * kRadToDeg});
+    written.push_back(&body);
+  }
+  // Read back after every write: a parent body moves its children's transforms.
+  if (written.empty()) return;
+  for (auto& [id, record] : _impl->bodies) {
+    record->syncedPosition = record->transform->position().xy();
+    record->syncedRotation = record->transform->rotationZ();
+  }
+}
+
+void PhysicsWorld::Step(double dt) {
+  if (!(dt > 0)) return;
+  float step = static_cast<float>(dt);
+  PushTransforms(step);
+  _impl->world.Step(step, 8, 3);
+  SyncTransforms();
+  _impl->contacts.Dispatch();
+}
+
+namespace {
+
+class NearestRay : public b2RayCastCallback {
+ public:
+  NearestRay(std::uint32_t mask, bool triggers) : _mask(mask), _triggers(triggers) {}
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    Collider2D* collider = ColliderOf(fixture);
+    if (!collider || (fixture->IsSensor() && !_triggers)) return -1;
+    if (!((_mask >> collider->builtLayer()) & 1u)) return -1;
+    hit = RaycastHit2D{FromB2(point), FromB2(normal), 0, fraction, collider, collider->attachedRigidbody()};
+    return fraction;
+  }
+  std::optional<RaycastHit2D> hit;
+
+ private:
+  std::uint32_t _mask;
+  bool _triggers;
+};
+
+class CircleQuery : public b2QueryCallback {
+ public:
+  CircleQuery(Vec2 center, float radius, std::uint32_t mask, bool triggers) : _mask(mask), _triggers(triggers) {
+    _circle.m_p = ToB2(center);
+    _circle.m_radius = radius;
+    _xf.SetIdentity();
+  }
+  bool ReportFixture(b2Fixture* fixture) override {
+    Collider2D* collider = ColliderOf(fixture);
+    if (!collider || (fixture->IsSensor() && !_triggers)) return true;
+    if (!((_mask >> collider->builtLayer()) & 1u)) return true;
+    const b2Shape* shape = fixture->GetShape();
+    for (int child = 0; child < shape->GetChildCount(); ++child) {
+      if (b2TestOverlap(&_circle, 0, shape, child, _xf, fixture->GetBody()->GetTransform())) {
+        found.insert(collider);
+        break;
+      }
+    }
+    return true;
+  }
+  std::set<Collider2D*> found;
+
+ private:
+  b2CircleShape _circle;
+  b2Transform _xf;
+  std::uint32_t _mask;
+  bool _triggers;
+};
+
+}  // namespace
+
+std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance,
+                                                  std::uint32_t layerMask, bool hitTriggers) const {
+  Vec2 dir = direction.Normalized();
+  if (dir == Vec2{} || !(distance > 0)) return std::nullopt;
+  // Box2D needs a finite segment; a million units is beyond any level.
+  float length = std::min(distance, 1e6f);
+  NearestRay callback(layerMask, hitTriggers);
+  _impl->world.RayCast(&callback, ToB2(origin), ToB2(origin + dir * length));
+  if (callback.hit) callback.hit->distance = callback.hit->fraction * length;
+  return callback.hit;
+}
+
+std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vec2 point, float radius, std::uint32_t layerMask,
+                                                     bool hitTriggers) const {
+  if (!(radius >= 0)) return {};
+  CircleQuery query(point, radius, layerMask, hitTriggers);
+  b2AABB box;
+  box.lowerBound = ToB2(point - Vec2{radius, radius});
+  box.upperBound = ToB2(point + Vec2{radius, radius});
+  _impl->world.QueryAABB(&query, box);
+  std::vector<Collider2D*> out(query.found.begin(), query.found.end());
+  std::sort(out.begin(), out.end(), [](Collider2D* a, Collider2D* b) { return a->_id < b->_id; });
+  return out;
+}
+
+}  // namespace rb

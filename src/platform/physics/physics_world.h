@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/vec.h"
+#include "platform/physics/raycast_hit_2d.h"
+
+class b2World;
+class b2Body;
+
+namespace rb {
+
+class Collider2D;
+class Joint2D;
+class Rigidbody2D;
+class Transform;
+struct PhysicsBody;
+
+// The 2D physics of a scene: owns the Box2D world and every body in it. The
+// engine owns one, hands it to the scene with scene.SetService(&world) and calls
+// Step once per fixed step, after the components' FixedUpdate.
+//
+// A step, in order: transforms moved by code are pushed into their bodies (a
+// kinematic body moved by its transform is carried there by velocity so what
+// rests on it rides along); Box2D steps; dynamic and kinematic bodies write
+// their pose back to their objects; then contact and trigger events (enter, stay,
+// exit) are emitted, sorted by body creation order. Callbacks never run inside
+// the Box2D step.
+class PhysicsWorld {
+ public:
+  static constexpr int kLayerCount = 32;
+  static constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
+  static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+  explicit PhysicsWorld(Vec2 gravity = {0.0f, -9.81f});
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // Advances by dt seconds of game time; dt <= 0 changes nothing (time scale 0).
+  void Step(double dt);
+
+  // World units per second squared.
+  Vec2 gravity() const;
+  void SetGravity(Vec2 gravity);
+
+  // The collision matrix between object layers (0..31); every pair collides by default.
+  void SetLayerCollision(int layerA, int layerB, bool collide);
+  bool GetLayerCollision(int layerA, int layerB) const;
+
+  // The nearest collider along the ray whose object's layer is in layerMask.
+  // Shapes that contain the origin are not hit; triggers only with hitTriggers.
+  std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float distance = kInfinity,
+                                      std::uint32_t layerMask = kAllLayers, bool hitTriggers = false) const;
+  // Colliders overlapping the circle, in creation order; each once.
+  std::vector<Collider2D*> OverlapCircle(Vec2 point, float radius, std::uint32_t layerMask = kAllLayers,
+                                         bool hitTriggers = false) const;
+
+  int bodyCount() const;
+  // Collider pairs touching after the last step.
+  int touchingPairCount() const;
+
+ private:
+  friend class Rigidbody2D;
+  friend class Collider2D;
+  friend class Joint2D;
+  friend class FixtureBuilder;
+  friend class ContactFilter;
+
+  b2World& native();
+  // A static body at the origin for joints connected to the world.
+  b2Body* groundBody();
+  PhysicsBody* CreateBody(Transform& transform, Rigidbody2D* owner, int box2dType);
+  void DestroyBody(PhysicsBody* body);
+  // Puts the body where its object is now, without sweeping (a body coming back).
+  void ResetPose(PhysicsBody& body);
+  // ResetPose when code moved the object since the last step.
+  void PushPose(PhysicsBody& body);
+  std::vector<Collider2D*> CollidersOn(const Rigidbody2D& rigidbody) const;
+  void AddRigidbody(Rigidbody2D& rigidbody);
+  void RemoveRigidbody(Rigidbody2D& rigidbody);
+  std::uint64_t AddCollider(Collider2D& collider);
+  void RemoveCollider(Collider2D& collider);
+  void ReleaseContacts(Collider2D& dying);
+  void AddJoint(Joint2D& joint);
+  void RemoveJoint(Joint2D& joint);
+  bool LayersCollide(int layerA, int layerB) const;
+
+  void PushTransforms(float dt);
+  void SyncTransforms();
+
+  struct Impl;
+  std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace rb
