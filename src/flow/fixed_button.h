@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "core/signal.h"
+#include "flow/button_action.h"
+#include "platform/scene/component.h"
+#include "platform/scene/type_builder.h"
+
+namespace rb {
+
+// An on-screen hold button. Pointer down and up on the Button of its object, or
+// the named input control `_control` ("left", "jump"...), hold and release it;
+// while held, onPressed runs every frame. A blocked button ignores both.
+class FixedButton : public Component {
+ public:
+  static void Describe(TypeBuilder<FixedButton>& t);
+
+  // The button is held.
+  bool Pressed = false;
+  // Declared for template wiring; never raised.
+  Signal<float> onPressedValue;
+  // Raised on release.
+  Signal<> onUp;
+  // Every frame while held.
+  ButtonAction onPressed;
+  // Once per press.
+  ButtonAction onDown;
+
+  void PointerDown();
+  void PointerUp();
+  // Lets go of the button unless it is blocked.
+  void ResetData();
+  // Blocks (true) or unblocks the button; either way it is let go.
+  void StopInteractUI(bool interact);
+  bool blocked() const { return _interact; }
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  // True blocks the button (the name reads the opposite way).
+  bool _interact = false;
+  // Input control that holds the button too; empty for touch only.
+  std::string _control;
+};
+
+}  // namespace rb

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/reactive_property.h"
+#include "core/subscription_bag.h"
+#include "flow/type_screen.h"
+
+namespace rb {
+
+class IKeyValueStore;
+class Item;
+class Map;
+class Resources;
+class World;
+struct PlayerSetting;
+
+// The one process-wide game state: level number, coins, the running level's
+// stars and coins, sound and music switches, the revive checkpoint, the world and
+// level being played, the item assets and the ball tuning. Created on first use.
+//
+// Persisted properties are made on their first read from their store key and
+// write the key on every change (so once at creation too). Main thread only.
+class GameData {
+ public:
+  static GameData& Instance();
+  // Drops the instance and the bindings below so tests start from a fresh install.
+  static void ResetForTests();
+
+  // The store every persisted value of the game goes through. The app binds the
+  // engine's store at start-up; unbound, a process-wide in-memory store serves.
+  static void BindStore(IKeyValueStore* store);
+  static IKeyValueStore& Store();
+  // Where records (worlds, items) are loaded from; null until the app binds it.
+  static void BindResources(Resources* resources);
+  static Resources* Assets();
+
+  GameData(const GameData&) = delete;
+  GameData& operator=(const GameData&) = delete;
+
+  // Stars of the running level as the index of the last one: -1 none, 0 one, 2 three. "Star".
+  IntReactiveProperty& StarOnMap();
+  // Level being played or last chosen; also the number of its map template. "Level".
+  IntReactiveProperty& Lv();
+  BoolReactiveProperty& Sound();  // "Sound", 1 = on
+  BoolReactiveProperty& Music();  // "Music", 1 = on
+  IntReactiveProperty& Coin();    // coin balance, "Coin"
+  // Coins collected in the running level; not persisted.
+  IntReactiveProperty& CoinInMap();
+
+  int defaultCoin = 0;
+  // Id of the checkpoint the ball last passed: where it revives.
+  int idCheckPoint = 0;
+
+  const std::shared_ptr<World>& CurrentWorld() const { return _currentWorld; }
+  void SetCurrentWorld(std::shared_ptr<World> world) { _currentWorld = std::move(world); }
+  // The level record being played; before one is chosen, the first level of the
+  // first world. Maps live inside World assets and carry mutable progress, so not const.
+  Map* CurrentMap();
+  void SetCurrentMap(Map* map) { _curMap = map; }
+
+  int CurrentStarAtCheckPoint = 0;
+
+  // Pays `coin` when the balance allows it; false (and nothing paid) otherwise.
+  bool EnoughCoin(int coin);
+
+  // Highest level number reached, "hightest_lv_"; read from the store on every call.
+  int HighestLevelInChapter() const;
+  void SetHighestLevelInChapter(int value);
+  // Highest world id reached, "hightest_chapter_id_"; never goes down.
+  int HighestChapterId() const;
+  void SetHighestChapterId(int value);
+
+  // The item assets "Item/Magnet" and "Item/Life"; null while they cannot be loaded.
+  std::shared_ptr<Item> Magnet();
+  std::shared_ptr<Item> Life();
+
+  // Ball tuning from the remote settings; null until some arrive.
+  std::shared_ptr<::rb::PlayerSetting> PlayerSetting;
+  TypeScreen CurrentScreen = TypeScreen::game_play;
+  // Seconds since the running level started.
+  int Duration = 0;
+  // The in-level skin pickup gives its skin at once (read by the win screen).
+  bool RecieveStraightSkin = false;
+  // Every world in menu order; set by the world menu.
+  std::vector<std::shared_ptr<World>> TotalWorld;
+
+ private:
+  GameData() = default;
+  std::unique_ptr<IntReactiveProperty> MakeStoredInt(const char* key, int defaultValue);
+  std::unique_ptr<BoolReactiveProperty> MakeStoredFlag(const char* key);
+  std::shared_ptr<Item> LoadItem(std::shared_ptr<Item>& slot, const char* path, const char* logPrefix);
+
+  // The store writers of the persisted properties.
+  SubscriptionBag _writers;
+  std::unique_ptr<IntReactiveProperty> _star;
+  std::unique_ptr<IntReactiveProperty> _lv;
+  std::unique_ptr<BoolReactiveProperty> _sound;
+  std::unique_ptr<BoolReactiveProperty> _music;
+  std::unique_ptr<IntReactiveProperty> _coin;
+  std::unique_ptr<IntReactiveProperty> _coinInMap;
+  std::shared_ptr<World> _currentWorld;
+  Map* _curMap = nullptr;
+  // Keeps the fallback world (and so its maps) alive while _curMap points into it.
+  std::shared_ptr<World> _fallbackWorld;
+  std::shared_ptr<Item> _magnet;
+  std::shared_ptr<Item> _life;
+};
+
+}  // namespace rb

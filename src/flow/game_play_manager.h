@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/scene/component.h"
+#include "platform/scene/object_ref.h"
+#include "platform/scene/type_builder.h"
+
+namespace rb {
+
+class CameraManager;
+class MapManager;
+
+// Drives the play of levels: on the level messages it builds the map
+// "MyMaps/map_" + Lv and the "Ball" at the start checkpoint, hands both to the
+// camera, rebuilds on replay and next, clears on a return to a menu, and puts the
+// ball back at its checkpoint on revive. Counts GameData::Duration every second.
+//
+// The ball's component that implements IObjectRevive is told to revive once it
+// has been put back at its checkpoint.
+class GamePlayManager : public Component {
+ public:
+  static void Describe(TypeBuilder<GamePlayManager>& t);
+
+  // Builds the level, or puts the ball back when a revive is pending.
+  void Play();
+  // Clears now and plays again next frame, once the old map and ball are gone.
+  void Replay();
+  // Destroys the level map, then the ball.
+  void Clear();
+
+  MapManager* mapManager() const { return _mapManager.Get(); }
+  GameObject* ball() const { return _player.Get(); }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  void ResetLevelState();
+  void LogLevelStart(const char* from);
+  bool LoadMap();
+
+  Ref<MapManager> _mapManager;
+  Handle<GameObject> _player;
+  Ref<CameraManager> _cameraManager;
+  bool _onStart = false;
+  bool _revive = false;
+};
+
+}  // namespace rb

@@ -1,0 +1,27 @@
+#include "flow/register_flow_components.h"
+
+#include "flow/camera_manager.h"
+#include "flow/canvas_controller.h"
+#include "flow/check_point.h"
+#include "flow/fixed_button.h"
+#include "flow/game_play_manager.h"
+#include "flow/map_manager.h"
+#include "flow/object_in_game_play.h"
+#include "platform/scene/component_registry.h"
+#include "services/tracking_manager.h"
+
+namespace rb {
+
+void RegisterFlowComponents() {
+  auto& r = ComponentRegistry::Instance();
+  r.Register<GamePlayManager>("GamePlayManager");
+  r.Register<MapManager>("MapManager");
+  r.Register<CheckPoint>("CheckPoint");
+  r.Register<ObjectInGamePlay>("ObjectInGamePlay");
+  r.Register<FixedButton>("FixedButton");
+  r.Register<CanvasController>("CanvasController");
+  r.Register<CameraManager>("CameraManager");
+  r.Register<TrackingManager>("TrackingManager");
+}
+
+}  // namespace rb
