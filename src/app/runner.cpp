@@ -10,6 +10,7 @@
 #include "core/message_broker.h"
 #include "platform/base/data_directory.h"
 #include "platform/base/log.h"
+#include "platform/base/settings.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/run_report.h"
 #include "platform/input/input_system.h"
@@ -154,7 +155,7 @@ void Runner::HeadlessFrame() {
 }
 
 bool Runner::Screenshot(const std::string& file) {
-  _engine->Render();
+  _engine->Render(false);
   std::string error;
   if (!_engine->renderDevice().SavePng(file, &error)) {
     _errors.push_back("screenshot: " + error);

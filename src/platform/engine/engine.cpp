@@ -69,11 +69,11 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
 Engine::~Engine() {
   // Components leave their subsystems while those still exist.
   _scene->Clear();
-  _scene.reset();
   _ui.reset();
+  _renderSystem.reset();  // withdraws itself from the scene
+  _scene.reset();
   _physics.reset();
   _tweens.reset();
-  _renderSystem.reset();
   _audio.reset();
   _device.reset();
   if (_sdlVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
@@ -87,24 +87,23 @@ bool Engine::Init(std::string& error) {
         return false;
       }
       _sdlVideo = true;
-      auto window = SdlWindowDevice::Create("Rollbound", error);
+      auto window = SdlWindowDevice::Create("Rollbound", &error);
       if (!window) return false;
       _device = std::move(window);
       break;
     }
     case EngineOptions::Display::Offscreen: {
-      auto offscreen = OffscreenDevice::Create(error);
-      if (!offscreen) return false;
-      _device = std::move(offscreen);
+      _device = std::make_unique<OffscreenDevice>();
       break;
     }
     case EngineOptions::Display::None:
       _device = std::make_unique<NullDevice>();
       break;
   }
-  if (_options.audio) _audio = SdlAudioDevice::OpenOrNull();
-  if (!_audio) _audio = std::make_unique<NullAudioDevice>();
-  _renderSystem = std::make_unique<RenderSystem>(*_device);
+  // The SDL device falls back to silence by itself when no audio device exists.
+  if (_options.audio) _audio = std::make_unique<SdlAudioDevice>();
+  else _audio = std::make_unique<NullAudioDevice>();
+  _renderSystem = std::make_unique<RenderSystem>(*_scene, _device.get());
   _ui = std::make_unique<UiEventSystem>();
   _input->SetPointerInterceptor([this](const InputEvent& e) { return _ui->HandlePointer(*_scene, e); });
   RegisterServices();
@@ -196,8 +195,6 @@ void Engine::Frame(double realDt) {
   Render();
 }
 
-void Engine::Render() {
-  _renderSystem->Render();
-}
+void Engine::Render(bool present) { _renderSystem->Render(present); }
 
 }  // namespace rb

@@ -59,8 +59,9 @@ class Engine {
   void Feed(const InputEvent& event);
   // Runs one frame of realDt seconds of real time.
   void Frame(double realDt);
-  // Draws the current state again (for a screenshot of a frame already run).
-  void Render();
+  // Draws the current state; a screenshot draws without presenting, so the
+  // window still holds the frame when it is read back.
+  void Render(bool present = true);
 
   Scene& scene() { return *_scene; }
   Resources& resources() { return *_resources; }
