@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/base/log_capture.h"
+#include "platform/store/key_value_store.h"
+#include "progress/world.h"
+#include "progress_fixture.h"
+
+namespace rb {
+namespace {
+
+using testing::ProgressTest;
+
+class WorldTest : public ProgressTest {
+ protected:
+  std::shared_ptr<World> Chapter(int n) { return assets.Record<World>("Data/Chapter/Chapter " + std::to_string(n)); }
+};
+
+TEST_F(WorldTest, ShippedChaptersNumberTheirLevelsByTheIdRule) {
+  for (int w = 1; w <= 3; ++w) {
+    SCOPED_TRACE("Chapter " + std::to_string(w));
+    auto world = Chapter(w);
+    ASSERT_TRUE(world);
+    EXPECT_EQ(world->id, w);
+    EXPECT_EQ(world->name, "Chapter " + std::to_string(w));
+    EXPECT_EQ(world->isDefault, w == 1);
+    ASSERT_EQ(world->maps.size(), 15u);
+    for (int i = 0; i < 15; ++i) {
+      EXPECT_EQ(world->maps[i].id, (w - 1) * 15 + i + 1);
+      // Only the very last level ends the game.
+      EXPECT_EQ(world->maps[i].endMap, w == 3 && i == 14);
+    }
+    std::vector<int> authored;
+    for (auto& map : world->maps) authored.push_back(map.id);
+    world->AutoSetId();
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(world->maps[i].id, authored[i]);
+  }
+  EXPECT_EQ(Chapter(1)->BgWorld(), "BgCam/bg_cam_1");
+}
+
+TEST_F(WorldTest, FirstRunOpensOnlyTheDefaultWorldAndLevelOne) {
+  auto first = Chapter(1);
+  auto second = Chapter(2);
+  EXPECT_TRUE(first->unlock().Value());
+  EXPECT_TRUE(first->UnlockTime().Value());
+  EXPECT_TRUE(first->complete().Value());
+  for (const char* key : {"world_unlock_1", "world_unlock_time_1", "world_complete_1"}) EXPECT_EQ(store.GetInt(key, -9), 1) << key;
+
+  EXPECT_FALSE(second->unlock().Value());
+  EXPECT_FALSE(second->UnlockTime().Value());
+  EXPECT_FALSE(second->complete().Value());
+  EXPECT_EQ(store.GetInt("world_unlock_2", -9), 0);
+
+  for (auto world : {first, second})
+    for (auto& map : world->maps) {
+      EXPECT_EQ(map.Unlock().Value(), map.id == 1) << map.id;
+      EXPECT_EQ(map.star().Value(), -1);
+      EXPECT_EQ(store.GetInt(map.UnlockKey(), -9), map.id == 1 ? 1 : 0);
+      EXPECT_EQ(store.GetInt(map.StarKey(), -9), -1);
+    }
+  EXPECT_EQ(first->StarTotal(), 0);
+}
+
+TEST_F(WorldTest, StoredFlagsReadTrueOnlyWhenExactlyOne) {
+  for (int stored : {1, 0, 2, -1}) {
+    SCOPED_TRACE(stored);
+    store.DeleteAll();
+    assets.ClearCache();
+    store.SetInt("world_unlock_1", stored);
+    store.SetInt("Unlock_Level_1", stored);
+    store.SetInt("firstReward_1", stored);
+    auto world = Chapter(1);
+    EXPECT_EQ(world->unlock().Value(), stored == 1);
+    EXPECT_EQ(world->maps[0].Unlock().Value(), stored == 1);
+    EXPECT_EQ(world->maps[0].GetRewardFirstTime(), stored == 1);
+  }
+}
+
+// An opened world cools down first; its first level opens when the cool-down ends.
+TEST_F(WorldTest, FirstLevelOpensWhenTheCoolDownEnds) {
+  auto world = Chapter(2);
+  world->unlock().SetValue(true);
+  EXPECT_FALSE(world->maps[0].Unlock().Value());
+  world->UnlockTime().SetValue(true);
+  EXPECT_TRUE(world->maps[0].Unlock().Value());
+  EXPECT_EQ(store.GetInt("Unlock_Level_16", -9), 1);
+  EXPECT_FALSE(world->maps[1].Unlock().Value());
+}
+
+TEST_F(WorldTest, AFlagAlreadySavedOpensTheFirstLevelWhenFirstRead) {
+  store.SetInt("world_unlock_2", 1);
+  store.SetInt("world_unlock_time_2", 1);
+  auto world = Chapter(2);
+  EXPECT_TRUE(world->unlock().Value());
+  EXPECT_TRUE(world->maps[0].Unlock().Value());
+}
+
+TEST_F(WorldTest, StarsOnlyRiseAndTotalOverPlayedMaps) {
+  auto world = Chapter(1);
+  world->maps[0].SetStar(1);
+  world->maps[0].SetStar(0);  // a worse replay keeps the best
+  EXPECT_EQ(world->maps[0].star().Value(), 1);
+  world->maps[0].SetStar(2);
+  world->maps[1].SetStar(0);
+  world->maps[3].SetStar(1);
+  world->maps[4].SetStar(-1);
+  EXPECT_EQ(store.GetInt("Star_Level_1", -9), 2);
+  EXPECT_EQ(store.GetInt("Star_Level_4", -9), 1);
+  EXPECT_EQ(world->StarTotal(), 3 + 1 + 2);
+  EXPECT_EQ(world->StarMax(), 45);
+}
+
+TEST_F(WorldTest, RewardFirstTimeGoesStraightThroughTheStore) {
+  auto world = Chapter(1);
+  Map& map = world->maps[2];
+  EXPECT_FALSE(map.GetRewardFirstTime());
+  EXPECT_FALSE(store.HasKey("firstReward_3"));  // reading creates nothing
+  map.SetGetRewardFirstTime(true);
+  EXPECT_EQ(store.GetInt("firstReward_3", -9), 1);
+  store.SetInt("firstReward_3", 0);
+  EXPECT_FALSE(map.GetRewardFirstTime());
+}
+
+TEST_F(WorldTest, WinningTheLastLevelCompletesTheWorldOnce) {
+  auto world = Chapter(1);
+  store.SetInt("world_complete_1", 0);
+  std::vector<int> completed;
+  Subscription hook = world->cbCompleteChapter.Connect([&](int id) { completed.push_back(id); });
+  int calls = 0;
+  auto note = [&](bool complete) { calls += complete ? 1 : 100; };
+  testing::LogCapture log;
+
+  world->UnlockNextMap(4, note);  // winning level 3
+  EXPECT_TRUE(world->maps[3].Unlock().Value());
+  EXPECT_FALSE(world->complete().Value());
+  EXPECT_EQ(calls, 0);
+
+  world->UnlockNextMap(16, note);  // winning level 15: no level 16 here
+  EXPECT_TRUE(world->complete().Value());
+  EXPECT_EQ(store.GetInt("world_complete_1", -9), 1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(completed, std::vector<int>{1});
+  EXPECT_NE(log.Text(LogLevel::Log).find("UnlockNextMap 1 - 16\n"), std::string::npos);
+  EXPECT_NE(log.Text(LogLevel::Log).find("CheckComplete 1\n"), std::string::npos);
+
+  hook.Dispose();
+  world->CheckComplete(15, nullptr);  // a gone handler and no callback are fine
+  EXPECT_EQ(completed.size(), 1u);
+}
+
+TEST_F(WorldTest, TheFinalLevelOpensAndCompletesNothing) {
+  auto world = Chapter(3);
+  int hooks = 0;
+  Subscription hook = world->cbCompleteChapter.Connect([&](int) { ++hooks; });
+  world->UnlockNextMap(46, [&](bool) { ++hooks; });
+  EXPECT_FALSE(world->complete().Value());
+  EXPECT_EQ(hooks, 0);
+}
+
+}  // namespace
+}  // namespace rb
