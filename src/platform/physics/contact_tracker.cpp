@@ -23,26 +23,48 @@ Vec2 VelocityOf(const Handle<Rigidbody2D>& body) {
   return rigidbody ? rigidbody->velocity() : Vec2{};
 }
 
-// The collision as the receiver sees it: normals point from the other collider towards it.
-Collision2D CollisionFor(Collider2D* self, Collider2D* other, const Handle<Rigidbody2D>& selfBody,
-                         const Handle<Rigidbody2D>& otherBody, const std::vector<b2Contact*>& contacts,
-                         const Vec2* approach = nullptr) {
-  Collision2D c;
-  c.collider = other;
-  c.rigidbody = otherBody.Get();
-  c.otherCollider = self;
-  c.relativeVelocity = approach ? *approach : VelocityOf(otherBody) - VelocityOf(selfBody);
+// Contact points with normals pointing from a towards b, computed once per pair.
+std::vector<ContactPoint2D> PointsOf(const std::vector<b2Contact*>& contacts, const Collider2D* a) {
+  std::vector<ContactPoint2D> points;
   for (b2Contact* contact : contacts) {
     b2WorldManifold world;
     contact->GetWorldManifold(&world);
     const b2Manifold* manifold = contact->GetManifold();
     Vec2 normal = FromB2(world.normal);  // Box2D: from fixture A to fixture B
-    if (ColliderOf(contact->GetFixtureA()) == self) normal = -normal;
+    if (ColliderOf(contact->GetFixtureA()) != a) normal = -normal;
     for (int i = 0; i < manifold->pointCount; ++i)
-      c.contacts.push_back({FromB2(world.points[i]), normal, manifold->points[i].normalImpulse,
-                            manifold->points[i].tangentImpulse});
+      points.push_back({FromB2(world.points[i]), normal, manifold->points[i].normalImpulse,
+                        manifold->points[i].tangentImpulse});
   }
+  return points;
+}
+
+// The collision as the receiver sees it: normals point from the other collider towards it.
+Collision2D CollisionFor(Collider2D* self, Collider2D* other, const Handle<Rigidbody2D>& selfBody,
+                         const Handle<Rigidbody2D>& otherBody, std::vector<ContactPoint2D> points,
+                         bool flipNormals, const Vec2* approach = nullptr) {
+  Collision2D c;
+  c.collider = other;
+  c.rigidbody = otherBody.Get();
+  c.otherCollider = self;
+  c.relativeVelocity = approach ? *approach : VelocityOf(otherBody) - VelocityOf(selfBody);
+  if (flipNormals)
+    for (auto& p : points) p.normal = -p.normal;
+  c.contacts = std::move(points);
   return c;
+}
+
+bool Listens(Collider2D* collider, Rigidbody2D* body, int phase, bool trigger) {
+  auto count = [&](auto& enter, auto& stay, auto& exit) {
+    return (phase == kEnter ? enter : phase == kStay ? stay : exit).Count();
+  };
+  std::size_t n = trigger ? count(collider->onTriggerEnter(), collider->onTriggerStay(), collider->onTriggerExit())
+                          : count(collider->onCollisionEnter(), collider->onCollisionStay(),
+                                  collider->onCollisionExit());
+  if (body)
+    n += trigger ? count(body->onTriggerEnter(), body->onTriggerStay(), body->onTriggerExit())
+                 : count(body->onCollisionEnter(), body->onCollisionStay(), body->onCollisionExit());
+  return n > 0;
 }
 
 void Deliver(int phase, bool trigger, Collider2D* self, Collider2D* other, Rigidbody2D* body,
@@ -150,7 +172,7 @@ void ContactTracker::ReleaseCollider(Collider2D& dying) {
     bool told = !pair.entered && (!pair.contacts.empty() || pair.exited);
     if (Collider2D* other = survivor.collider.Get(); other && told)
       farewells.push_back({survivor.collider, survivor.rigidbody, pair.trigger,
-                           CollisionFor(other, &dying, survivor.rigidbody, leaving.rigidbody, {})});
+                           CollisionFor(other, &dying, survivor.rigidbody, leaving.rigidbody, {}, false)});
     for (b2Contact* contact : pair.contacts) _byContact.erase(contact);
     it = _pairs.erase(it);
   }
@@ -175,6 +197,10 @@ void ContactTracker::Dispatch() {
     Collider2D* b = pair.b.collider.Get();
     auto make = [&](int phase) {
       if (!a || !b) return;
+      // Most pairs (terrain against terrain-side props) have nobody listening.
+      if (!Listens(a, pair.a.rigidbody.Get(), phase, pair.trigger) &&
+          !Listens(b, pair.b.rigidbody.Get(), phase, pair.trigger))
+        return;
       Event e;
       e.trigger = pair.trigger;
       e.a = pair.a.collider;
@@ -182,13 +208,14 @@ void ContactTracker::Dispatch() {
       e.rigidbodyA = pair.a.rigidbody;
       e.rigidbodyB = pair.b.rigidbody;
       if (!e.trigger) {
-        const std::vector<b2Contact*> none;
-        const auto& contacts = phase == kExit ? none : pair.contacts;
+        std::vector<ContactPoint2D> points;
+        if (phase != kExit) points = PointsOf(pair.contacts, a);
         // Closing speed from before the solve: after it the bodies barely move apart.
         Vec2 bToA = pair.approach, aToB = -pair.approach;
         bool pre = pair.hasApproach && phase != kExit;
-        e.forA = CollisionFor(a, b, pair.a.rigidbody, pair.b.rigidbody, contacts, pre ? &bToA : nullptr);
-        e.forB = CollisionFor(b, a, pair.b.rigidbody, pair.a.rigidbody, contacts, pre ? &aToB : nullptr);
+        e.forA = CollisionFor(a, b, pair.a.rigidbody, pair.b.rigidbody, points, true, pre ? &bToA : nullptr);
+        e.forB = CollisionFor(b, a, pair.b.rigidbody, pair.a.rigidbody, std::move(points), false,
+                              pre ? &aToB : nullptr);
       }
       events[phase].push_back(std::move(e));
     };
