@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/app_main.h"
+#include "app/command_line.h"
+#include "app/replay.h"
+#include "app/script.h"
+
+namespace rb {
+namespace {
+
+TEST(CommandLine, ParsesEveryOption) {
+  std::string error;
+  auto cl = CommandLine::Parse({"--headless", "--frames", "600", "--replay", "r.json", "--level", "3", "--seed", "7",
+                                "--set", "ads=never", "--content", "/tmp/c", "--log"},
+                               error);
+  ASSERT_TRUE(cl) << error;
+  EXPECT_TRUE(cl->headless);
+  EXPECT_EQ(cl->frames, 600);
+  EXPECT_EQ(cl->replayFile, "r.json");
+  EXPECT_EQ(cl->level, 3);
+  EXPECT_EQ(cl->seed, 7u);
+  ASSERT_EQ(cl->settings.size(), 1u);
+  EXPECT_EQ(cl->settings[0].second, "never");
+  EXPECT_TRUE(cl->log);
+}
+
+TEST(CommandLine, RejectsBadValuesWithTheReason) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* words;
+  };
+  for (const Case& c : {Case{{"--frames", "ten"}, "--frames"}, Case{{"--frames"}, "needs a value"},
+                        Case{{"--level", "0"}, "--level"}, Case{{"--set", "novalue"}, "key=value"},
+                        Case{{"--bogus"}, "unknown option"}}) {
+    std::string error;
+    EXPECT_FALSE(CommandLine::Parse(c.args, error));
+    EXPECT_NE(error.find(c.words), std::string::npos) << error;
+  }
+}
+
+TEST(Replay, SavesAndLoadsChangesFrameByFrame) {
+  auto file = std::filesystem::temp_directory_path() / "rb_replay_test.json";
+  Replay replay;
+  replay.Record(3, "right", true);
+  replay.Record(3, "jump", true);
+  replay.Record(9, "right", false);
+  std::string error;
+  ASSERT_TRUE(replay.Save(file.string(), error)) << error;
+  Replay loaded;
+  ASSERT_TRUE(loaded.Load(file.string(), error)) << error;
+  EXPECT_EQ(loaded.ChangesAt(3).size(), 2u);
+  EXPECT_EQ(loaded.ChangesAt(9)[0].held, false);
+  EXPECT_TRUE(loaded.ChangesAt(4).empty());
+  EXPECT_EQ(loaded.LastFrame(), 9);
+  std::ofstream(file) << R"({"version": 1, "changes": [[1, "right"]]})";
+  EXPECT_FALSE(loaded.Load(file.string(), error));
+  EXPECT_NE(error.find("changes[0]"), std::string::npos) << error;
+  std::filesystem::remove(file);
+}
+
+TEST(Script, ReadsStepsAndNamesTheBadOne) {
+  Script script;
+  std::string error;
+  ASSERT_TRUE(script.Parse(R"([{"wait": 1.5}, {"hold": "right"}, {"click": "Canvas/Play"}, {"screenshot": "a.png"}])",
+                           "s.json", error))
+      << error;
+  ASSERT_EQ(script.steps().size(), 4u);
+  EXPECT_EQ(script.steps()[2].kind, ScriptStep::Kind::Click);
+  EXPECT_FALSE(script.Parse(R"([{"wait": 1}, {"jump": true}])", "s.json", error));
+  EXPECT_NE(error.find("s.json: [1]"), std::string::npos) << error;
+}
+
+int RunMain(std::vector<std::string> args) {
+  args.insert(args.begin(), "rollbound");
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  return AppMain(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(AppMain, ValidatePassesOnContentAndFailsOnABrokenCopy) {
+  EXPECT_EQ(RunMain({"--validate"}), 0);
+  auto dir = std::filesystem::temp_directory_path() / "rb_broken_content";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "Scenes");
+  std::ofstream(dir / "Scenes" / "Bad.json") << R"({"name": "Bad", "components": [{"type": "Rigidbody2D", "mass": "heavy"}]})";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunMain({"--validate", "--content", dir.string()}), 1);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("Bad.json: components[0].mass"), std::string::npos) << err;
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace rb
