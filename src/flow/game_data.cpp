@@ -118,9 +118,12 @@ Map* GameData::CurrentMap() {
     Log::Error("GameData: no resources bound, cannot load \"" + std::string(kFirstWorldPath) + "\"");
     return nullptr;
   }
-  auto world = assets->Record<World>(kFirstWorldPath);
+  std::vector<JsonError> errors;
+  auto world = assets->Record<World>(kFirstWorldPath, &errors);
   if (!world || world->maps.empty()) {
-    Log::Error("GameData: \"" + assets->FileLabel(kFirstWorldPath) + "\" has no levels to play");
+    std::string why = !world ? "cannot be loaded" : "has no levels";
+    Log::Error("GameData: the first world " + assets->FileLabel(kFirstWorldPath) + " " + why +
+               "; no level to fall back to");
     return nullptr;
   }
   _fallbackWorld = world;
