@@ -92,7 +92,7 @@ void MapManager::SetCheckPoint(int id) {
     Log::Error("SetCheckPoint: the map has no checkpoint " + std::to_string(id) + "; reviving at the level start");
     for (CheckPoint* c : all)
       if (c->StartPointDefault()) {
-        c->SetStartPoint(true);
+        c->SetNewStartPoint();
         break;
       }
     return;
