@@ -5,11 +5,15 @@
 
 #include <memory>
 
+#include "platform/engine/engine.h"
 #include "platform/physics/falling_bodies_scene.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/polygon_decomposition.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/scene/scene.h"
+#include "platform/input/input_system.h"
+#include "platform/tween/tween_engine.h"
+#include "platform/tween/transform_tweens.h"
 
 namespace {
 
@@ -101,5 +105,50 @@ void BM_PhysicsWorldStep(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(events) / static_cast<double>(state.iterations()) / kSteps);
 }
 BENCHMARK(BM_PhysicsWorldStep)->Unit(benchmark::kMillisecond);
+
+// Gameplay-like work on every body: a frame callback reading its state.
+class Spinner : public Component {
+ public:
+  float seen = 0;
+
+ protected:
+  void Update() override { seen += transform().position().y; }
+};
+
+// A whole headless frame of the engine (components, timers, tweens, physics,
+// contacts, late frame, destruction, null rendering) with the same 200 bodies.
+// 300 frames of 1/60 s hold the same 250 fixed steps as the raw benchmark.
+void BM_EngineFrame(benchmark::State& state) {
+  const auto layout = MakeFallingBodiesLayout(200);
+  long events = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto engine = std::make_unique<Engine>(EngineOptions{});
+    std::string error;
+    engine->Init(error);
+    Scene& scene = engine->scene();
+    BuildFallingBodiesScene(scene, layout);
+    int i = 0;
+    for (Rigidbody2D* body : scene.FindAll<Rigidbody2D>()) {
+      body->gameObject().AddComponent<Spinner>();
+      // Hazards and pickups listen for contacts starting; few listen to every step.
+      body->bag() += body->onCollisionEnter().Connect([&events](const Collision2D&) { ++events; });
+      if (i++ % 10 == 0) {
+        body->bag() += scene.gameTimers().Every(0.5, [&events] { ++events; });
+        DoScale(body->transform(), 1.0f, 1.0).SetLoops(-1, LoopType::Yoyo);
+      }
+    }
+    state.ResumeTiming();
+    for (int f = 0; f < 300; ++f) {
+      engine->input().BeginFrame();
+      engine->Frame(Time::kHeadlessFrame);
+    }
+    state.PauseTiming();
+    engine.reset();
+    state.ResumeTiming();
+  }
+  SetPerStep(state);
+}
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -206,6 +206,12 @@ struct Builder {
 
 GameObject* Resources::InstantiateJson(Scene& scene, const nlohmann::json& definition, const std::string& fileLabel,
                                        Transform* parent, std::vector<JsonError>* errorsOut) {
+  return Build(scene, definition, fileLabel, std::nullopt, std::nullopt, parent, errorsOut);
+}
+
+GameObject* Resources::Build(Scene& scene, const nlohmann::json& definition, const std::string& fileLabel,
+                             std::optional<Vec3> position, std::optional<Vec3> rotation, Transform* parent,
+                             std::vector<JsonError>* errorsOut) {
   std::vector<JsonError> errors;
   Builder builder{scene, *this, errors, {}, false};
   LoadContext ctx;
@@ -225,6 +231,8 @@ GameObject* Resources::InstantiateJson(Scene& scene, const nlohmann::json& defin
     if (errorsOut) errorsOut->insert(errorsOut->end(), errors.begin(), errors.end());
     return nullptr;
   }
+  if (position) root->transform().SetLocalPosition(*position);
+  if (rotation) root->transform().SetLocalEulerAngles(*rotation);
   scene.EndInstance(*root);
   return root;
 }
@@ -238,10 +246,7 @@ GameObject* Resources::Instantiate(Scene& scene, const std::string& resourcePath
     if (errorsOut) errorsOut->insert(errorsOut->end(), errors.begin(), errors.end());
     return nullptr;
   }
-  nlohmann::json placed = *tree;
-  if (position) placed["position"] = {position->x, position->y, position->z};
-  if (rotation) placed["rotation"] = {rotation->x, rotation->y, rotation->z};
-  return InstantiateJson(scene, placed, FileLabel(resourcePath), parent, errorsOut);
+  return Build(scene, *tree, FileLabel(resourcePath), position, rotation, parent, errorsOut);
 }
 
 std::vector<JsonError> Resources::ValidateAll() {

@@ -84,6 +84,10 @@ class Resources {
   static void ReportErrors(const std::vector<JsonError>& errors);
 
  private:
+  GameObject* Build(Scene& scene, const nlohmann::json& definition, const std::string& fileLabel,
+                    std::optional<Vec3> position, std::optional<Vec3> rotation, Transform* parent,
+                    std::vector<JsonError>* errors);
+
   std::vector<std::filesystem::path> _roots;
   std::map<std::string, std::shared_ptr<const nlohmann::json>> _json;
   std::map<std::string, std::shared_ptr<const nlohmann::json>> _templates;
