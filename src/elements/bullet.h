@@ -1,0 +1,51 @@
+#pragma once
+
+#include "elements/direction.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/scene/component.h"
+#include "platform/scene/handle.h"
+#include "platform/scene/object_ref.h"
+#include "platform/scene/type_builder.h"
+
+namespace rb {
+
+// A cannon's bullet: flies straight on at `_speed` world units per second through
+// walls and enemies; the ball stops it and takes `_damage`. A bullet leaving the
+// view switches off 1 second later and is destroyed 1 second after that.
+class Bullet : public Component {
+ public:
+  static constexpr double kVanishSeconds = 1.0;
+  // A bullet that is never seen (fired far off screen) counts as gone after this.
+  static constexpr double kUnseenSeconds = 10.0;
+
+  static void Describe(TypeBuilder<Bullet>& t) {
+    t.Field("_collider", &Bullet::_collider)
+        .Field("_dir", &Bullet::_dir)
+        .Field("_speed", &Bullet::_speed)
+        .Field("_damage", &Bullet::_damage);
+  }
+
+  // Sets the flight direction and starts the flight.
+  void SetDirection(Direction dir);
+  Direction direction() const { return _dir; }
+  bool flying() const { return _flying; }
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  bool VisibleToAnyCamera() const;
+  void LeaveView();
+
+  Ref<Collider2D> _collider;  // the bullet's trigger; the object's own collider when unset
+  Direction _dir = Direction::Left;
+  float _speed = 10;
+  int _damage = 1;
+  bool _flying = false;
+  bool _seen = false;     // inside a camera's view at some frame
+  bool _leaving = false;  // out of view, switching off
+  double _unseenTime = 0;
+};
+
+}  // namespace rb

@@ -1,0 +1,71 @@
+#include "elements/cannon.h"
+
+#include "elements/bullet.h"
+#include "elements/character_lookup.h"
+#include "platform/base/log.h"
+#include "platform/scene/resources.h"
+#include "platform/scene/scene.h"
+
+namespace rb {
+
+void Cannon::Start() {
+  _anim = HandleTo(gameObject().GetComponentInChildren<AnimCannon>(true));
+  if (_interval > 0) {
+    _observer = scene().gameTimers().Every(_interval, [this] {
+      if (isActiveAndEnabled()) Shoot();
+    });
+  } else {
+    Log::Error("Cannon \"" + gameObject().name + "\": _interval must be above 0 seconds; it never fires");
+  }
+  if (AnimCannon* anim = _anim.Get()) {
+    bag() += anim->EventShoot().Connect([this] { SpawnBullet(); });
+  } else {
+    Log::Warning("Cannon \"" + gameObject().name + "\" has no AnimCannon below it; it fires without animating");
+  }
+  if (!_canDestroy) return;
+  Collider2D* col = _col ? _col.Get() : GetComponent<Collider2D>();
+  if (!col) {
+    Log::Error("Cannon \"" + gameObject().name + "\" can be destroyed but has no collider to touch");
+    return;
+  }
+  bag() += col->onCollisionEnter().Connect([this](const Collision2D& collision) {
+    if (collision.collider && HasTag(*collision.collider, "Player")) Explode();
+  });
+}
+
+void Cannon::OnDestroy() { _observer.Dispose(); }
+
+void Cannon::Shoot() {
+  if (AnimCannon* anim = _anim.Get()) anim->Shoot();
+  else SpawnBullet();
+}
+
+void Cannon::SpawnBullet() {
+  if (!isActiveAndEnabled()) return;
+  auto* resources = scene().Service<Resources>();
+  if (!resources || _bullet.empty()) return;
+  for (const Ref<DirectionTrans>& point : spawnPoint) {
+    DirectionTrans* marker = point.Get();
+    if (!marker) continue;
+    GameObject* shot = resources->Instantiate(scene(), _bullet.path, marker->transform().position(), Vec3{0, 0, 0});
+    if (!shot) continue;
+    if (auto* bullet = shot->GetComponent<Bullet>()) {
+      bullet->SetDirection(marker->Direction());
+    } else {
+      Log::Error("Cannon \"" + gameObject().name + "\": \"" + _bullet.path + "\" has no Bullet component");
+      scene().Destroy(*shot);
+    }
+  }
+}
+
+void Cannon::Explode() {
+  if (!gameObject().activeInHierarchy()) return;
+  _observer.Dispose();
+  if (auto* resources = scene().Service<Resources>(); resources && !_explorerTemplate.empty()) {
+    if (GameObject* boom = resources->Instantiate(scene(), _explorerTemplate.path, transform().position(), Vec3{0, 0, 0}))
+      scene().Destroy(*boom, kExplosionSeconds);
+  }
+  gameObject().SetActive(false);
+}
+
+}  // namespace rb

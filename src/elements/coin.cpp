@@ -1,0 +1,27 @@
+#include "elements/coin.h"
+
+#include <string>
+
+#include "flow/game_data.h"
+#include "platform/render/text_renderer.h"
+
+namespace rb {
+
+namespace {
+
+// The label floats in the world, so its text is the first world text in it.
+void SetFirstText(GameObject& object, const std::string& text) {
+  if (auto* label = object.GetComponentInChildren<TextRenderer>(true)) label->SetText(text);
+}
+
+}  // namespace
+
+void Coin::Add() {
+  auto& coins = GameData::Instance().CoinInMap();
+  coins.SetValue(coins.Value() + _amountCoin);
+  DisableTrigger();
+  FlyAway(3);
+  if (GameObject* label = ShowFloating(_notifyTxtAds, 0.4f, 3)) SetFirstText(*label, "+" + std::to_string(_amountCoin));
+}
+
+}  // namespace rb

@@ -1,0 +1,17 @@
+#include "elements/goal_reached.h"
+
+#include "ball/player.h"
+#include "core/message_broker.h"
+#include "flow/level_messages.h"
+#include "platform/scene/scene.h"
+#include "screens/popup_win.h"
+
+namespace rb {
+
+void ReachGoal(Component& goal, const Collider2D& ball) {
+  MessageBroker::Default().Publish(StopControlUiGameMessage(true));
+  goal.bag() += goal.scene().gameTimers().After(kWinScreenDelay, [] { MessageBroker::Default().Publish(PopupWin::Message{}); });
+  if (auto* player = ball.gameObject().GetComponentInParent<Player>()) player->Win(goal.transform().position());
+}
+
+}  // namespace rb

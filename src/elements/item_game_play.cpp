@@ -1,0 +1,68 @@
+#include "elements/item_game_play.h"
+
+#include "elements/character_lookup.h"
+#include "platform/base/log.h"
+#include "platform/scene/resources.h"
+#include "platform/scene/scene.h"
+#include "platform/tween/transform_tweens.h"
+
+namespace rb {
+
+void ItemGamePlay::Describe(TypeBuilder<ItemGamePlay>& t) {
+  t.Field("_duration", &ItemGamePlay::_duration)
+      .Field("_ease", &ItemGamePlay::_ease)
+      .Field("_col", &ItemGamePlay::_col)
+      .Field("_hasAds", &ItemGamePlay::_hasAds)
+      .Field("_iconAds", &ItemGamePlay::_iconAds)
+      .Field("_notifyTxtAds", &ItemGamePlay::_notifyTxtAds);
+}
+
+void ItemGamePlay::Awake() {
+  _trigger = HandleTo(_col ? _col.Get() : GetComponent<Collider2D>());
+}
+
+void ItemGamePlay::Start() {
+  Collider2D* trigger = _trigger.Get();
+  if (!trigger) {
+    Log::Error("Pickup \"" + gameObject().name + "\" has no trigger collider; the ball cannot take it");
+    return;
+  }
+  trigger->SetEnabled(true);
+  bag() += trigger->onTriggerEnter().Connect([this](Collider2D& other) {
+    Collider2D* self = _trigger.Get();
+    if (!self || !IsArmed(*self) || !HasTag(other, "Player")) return;
+    OnPlayerEnter(other);
+  });
+}
+
+void ItemGamePlay::OnPlayerEnter(Collider2D& other) {
+  _touching = HandleTo(&other);
+  if (!_hasAds) {
+    Add();
+    return;
+  }
+  // No rewarded video can be shown in this build: behave as when none is ready.
+  ShowFloating(_notifyTxtAds, 0.4f, 3);
+}
+
+void ItemGamePlay::DisableTrigger() {
+  if (Collider2D* trigger = _trigger.Get()) trigger->SetEnabled(false);
+}
+
+void ItemGamePlay::FlyAway(float height) {
+  Vec3 up = transform().position() + Vec3{0, height, 0};
+  DoMove(transform(), up, _duration).SetEase(_ease);
+  DoScale(transform(), 0.0f, _duration).SetEase(_ease);
+}
+
+GameObject* ItemGamePlay::ShowFloating(const ResourcePath& path, float yOffset, double seconds) {
+  if (path.empty()) return nullptr;
+  auto* resources = scene().Service<Resources>();
+  if (!resources) return nullptr;
+  GameObject* shown =
+      resources->Instantiate(scene(), path.path, transform().position() + Vec3{0, yOffset, 0}, Vec3{0, 0, 0});
+  if (shown) scene().Destroy(*shown, seconds);
+  return shown;
+}
+
+}  // namespace rb

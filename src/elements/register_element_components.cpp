@@ -1,0 +1,39 @@
+#include "elements/register_element_components.h"
+
+#include "elements/anim_cannon.h"
+#include "elements/anim_win_door.h"
+#include "elements/bottom_water.h"
+#include "elements/bullet.h"
+#include "elements/cannon.h"
+#include "elements/coin.h"
+#include "elements/death_box.h"
+#include "elements/direction_trans.h"
+#include "elements/ice_drop.h"
+#include "elements/spike.h"
+#include "elements/star.h"
+#include "elements/surface_water.h"
+#include "elements/win_door.h"
+#include "elements/win_point.h"
+#include "platform/scene/component_registry.h"
+
+namespace rb {
+
+void RegisterElementComponents() {
+  auto& r = ComponentRegistry::Instance();
+  r.Register<Star>("Star");
+  r.Register<Coin>("Coin");
+  r.Register<WinPoint>("WinPoint");
+  r.Register<WinDoor>("WinDoor");
+  r.Register<AnimWinDoor>("AnimWinDoor");
+  r.Register<DeathBox>("DeathBox");
+  r.Register<Spike>("Spike");
+  r.Register<BottomWater>("BottomWater");
+  r.Register<SurfaceWater>("SurfaceWater");
+  r.Register<IceDrop>("IceDrop");
+  r.Register<Cannon>("Cannon");
+  r.Register<AnimCannon>("AnimCannon");
+  r.Register<Bullet>("Bullet");
+  r.Register<DirectionTrans>("DirectionTrans");
+}
+
+}  // namespace rb

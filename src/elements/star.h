@@ -1,0 +1,21 @@
+#pragma once
+
+#include "elements/item_game_play.h"
+
+namespace rb {
+
+class CameraManager;
+
+// A star of the level: adds one to GameData::StarOnMap once, then flies up and vanishes.
+class Star : public ItemGamePlay {
+ public:
+  static void Describe(TypeBuilder<Star>& t) { t.Inherit<ItemGamePlay>(); }
+
+  // The map hands every star the camera; stars have no use for it.
+  void SetCam(CameraManager* cam);
+
+ protected:
+  void Add() override;
+};
+
+}  // namespace rb
