@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ball/magnet_gameplay_ui.h"
 #include "core/message_broker.h"
 #include "flow/fixed_button.h"
 #include "flow/game_data.h"
@@ -56,6 +57,7 @@ void CanvasController::Awake() {
       if (Text* text = _magnetTxt.Get()) text->SetText(std::to_string(amount));
     });
   }
+  bag() += broker.Receive<MagnetGameplayUI::Message>([this](const MagnetGameplayUI::Message&) { OnMagnetUsed(); });
   bag() += broker.Receive<CompleteAdsMessage>([this](const CompleteAdsMessage&) { ResetBtn(); });
   bag() += broker.Receive<StopControlUiGameMessage>(
       [this](const StopControlUiGameMessage& m) { StopInteract(m.NoInteract); });

@@ -68,6 +68,8 @@ void GamePlayManager::Start() {
   if (_onStart) Play();
 }
 
+void GamePlayManager::OnDestroy() { _pendingPlay.Dispose(); }
+
 void GamePlayManager::ResetLevelState() {
   GameData& data = GameData::Instance();
   data.RecieveStraightSkin = false;
@@ -147,7 +149,7 @@ void GamePlayManager::Play() {
 void GamePlayManager::Replay() {
   Log::Info("Replay GameplayManager");
   Clear();
-  bag() += scene().gameTimers().NextFrame([this] { Play(); });
+  _pendingPlay = scene().gameTimers().NextFrame([this] { Play(); });
 }
 
 void GamePlayManager::Clear() {

@@ -33,6 +33,7 @@ class GamePlayManager : public Component {
  protected:
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
  private:
   void ResetLevelState();
@@ -44,6 +45,8 @@ class GamePlayManager : public Component {
   Ref<CameraManager> _cameraManager;
   bool _onStart = false;
   bool _revive = false;
+  // The Play a Replay waits for; a second Replay in the same frame replaces it.
+  Subscription _pendingPlay;
 };
 
 }  // namespace rb
