@@ -2,6 +2,7 @@
 
 #include "flow/camera_manager.h"
 #include "flow/check_point.h"
+#include "elements/star.h"
 #include "platform/base/log.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
@@ -33,6 +34,7 @@ void MapManager::Awake() {
     }
     if (child->gameObject().name.find("EndMap") != std::string::npos) _endMap = child->gameObject().handle();
   }
+  for (Star* star : gameObject().GetComponentsInChildren<Star>()) _stars.push_back(HandleTo(star));
   if (found.empty()) {
     Log::Error(kStartPointError);
     return;
@@ -50,9 +52,24 @@ void MapManager::Start() {
       for (CheckPoint* other : CheckPoints()) other->SetStartPoint(false);
     });
   }
+  HandCameraToStars();
 }
 
-void MapManager::SetCam(CameraManager* cam) { _cam = HandleTo(cam); }
+void MapManager::SetCam(CameraManager* cam) {
+  _cam = HandleTo(cam);
+  HandCameraToStars();
+}
+
+void MapManager::HandCameraToStars() {
+  for (Star* star : Stars()) star->SetCam(_cam.Get());
+}
+
+std::vector<Star*> MapManager::Stars() const {
+  std::vector<Star*> out;
+  for (auto& s : _stars)
+    if (Star* star = s.Get()) out.push_back(star);
+  return out;
+}
 
 std::vector<CheckPoint*> MapManager::CheckPoints() const {
   std::vector<CheckPoint*> out;

@@ -11,6 +11,7 @@ namespace rb {
 class CameraManager;
 class CheckPoint;
 class Collider2D;
+class Star;
 
 // The root of a level map. Finds the checkpoints (numbering them in hierarchy
 // order), the start and end markers, and moves the start point and the camera's
@@ -35,12 +36,16 @@ class MapManager : public Component {
   std::vector<CheckPoint*> CheckPoints() const;
   // The first checkpoint whose StartPoint is set, or null.
   CheckPoint* FirstStartPoint() const;
+  std::vector<Star*> Stars() const;
 
  protected:
   void Awake() override;
   void Start() override;
 
  private:
+  void HandCameraToStars();
+
+  std::vector<Handle<Star>> _stars;
   std::vector<Handle<CheckPoint>> _checkPoint;
   Handle<GameObject> _startMap;
   Handle<GameObject> _endMap;
