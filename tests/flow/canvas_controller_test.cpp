@@ -39,6 +39,20 @@ TEST_F(Controls, HoldingAButtonRunsItsPressEveryFrame) {
   EXPECT_EQ(rolls, 10);
 }
 
+TEST_F(Controls, ATouchOnTheButtonPressesAndReleasesIt) {
+  g.PlayLevel(1);
+  int downs = 0, ups = 0;
+  Subscription down = controls().BtnJump()->onDown.Add([&] { ++downs; });
+  Subscription up = controls().BtnJump()->onUp.Connect([&] { ++ups; });
+  ASSERT_TRUE(g.game.Click("Game/Controls/Jump"));
+  EXPECT_EQ(downs, 1);
+  EXPECT_EQ(ups, 1);
+  EXPECT_FALSE(controls().BtnJump()->Pressed);
+  Publish(StopControlUiGameMessage(true));
+  g.game.Click("Game/Controls/Jump");
+  EXPECT_EQ(downs, 1);
+}
+
 TEST_F(Controls, StoppingControlEndsAHoldUntilTheButtonIsTouchedAgain) {
   g.PlayLevel(1);
   int rolls = 0, ups = 0;
