@@ -114,30 +114,26 @@ bool Runs(const Component* c) {
 }
 }  // namespace
 
-void Scene::RunFixedUpdate() {
+template <typename Call>
+void Scene::RunPhase(bool startFirst, Call call) {
   ++_phaseDepth;
-  StartPending();
-  std::size_t n = _components.size();
+  if (startFirst) StartPending();
+  std::size_t n = _components.size();  // components added during the phase wait for the next
   for (std::size_t i = 0; i < n; ++i)
-    if (Component* c = _components[i]; Runs(c) && c->_started) c->FixedUpdate();
+    if (Component* c = _components[i]; Runs(c) && c->_started) call(*c);
   --_phaseDepth;
+}
+
+void Scene::RunFixedUpdate() {
+  RunPhase(true, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::RunUpdate() {
-  ++_phaseDepth;
-  StartPending();
-  std::size_t n = _components.size();
-  for (std::size_t i = 0; i < n; ++i)
-    if (Component* c = _components[i]; Runs(c) && c->_started) c->Update();
-  --_phaseDepth;
+  RunPhase(true, [](Component& c) { c.Update(); });
 }
 
 void Scene::RunLateUpdate() {
-  ++_phaseDepth;
-  std::size_t n = _components.size();
-  for (std::size_t i = 0; i < n; ++i)
-    if (Component* c = _components[i]; Runs(c) && c->_started) c->LateUpdate();
-  --_phaseDepth;
+  RunPhase(false, [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::Destroy(GameObject& object, double delaySeconds) {
@@ -176,11 +172,7 @@ void Scene::FlushDestroyed() {
     _pendingComponentDestroy.clear();
     for (Component* c : components) {
       if (c->_destroyed) continue;
-      Deactivate(*c);
-      if (c->_awoken) c->OnDestroy();
-      c->_destroyed = true;
-      c->_bag.Dispose();
-      _componentDestroyed.Emit(*c);
+      FinishComponent(*c);
       std::replace(_components.begin(), _components.end(), c, static_cast<Component*>(nullptr));
       c->_removed = true;
       auto& owned = c->_owner->_components;
@@ -200,16 +192,21 @@ void Scene::FlushDestroyed() {
 void Scene::DestroyNow(GameObject& root) {
   std::vector<GameObject*> subtree;
   CollectSubtree(root, subtree);
-  for (GameObject* o : subtree) {
-    for (auto& c : o->_components) {
-      if (c->_destroyed) continue;
-      Deactivate(*c);
-      if (c->_awoken) c->OnDestroy();
-      c->_destroyed = true;
-      c->_bag.Dispose();
-      _componentDestroyed.Emit(*c);
-    }
-  }
+  for (GameObject* o : subtree)
+    for (auto& c : o->_components)
+      if (!c->_destroyed) FinishComponent(*c);
+  RemoveSubtree(root, subtree);
+}
+
+void Scene::FinishComponent(Component& c) {
+  Deactivate(c);
+  if (c._awoken) c.OnDestroy();
+  c._destroyed = true;
+  c._bag.Dispose();
+  _componentDestroyed.Emit(c);
+}
+
+void Scene::RemoveSubtree(GameObject& root, const std::vector<GameObject*>& subtree) {
   std::unordered_set<GameObject*> dying(subtree.begin(), subtree.end());
   for (Component*& c : _components)
     if (c && dying.count(c->_owner)) c = nullptr;
@@ -221,12 +218,7 @@ void Scene::DestroyNow(GameObject& root) {
 void Scene::DiscardInstance(GameObject& root) {
   std::vector<GameObject*> subtree;
   CollectSubtree(root, subtree);
-  std::unordered_set<GameObject*> dying(subtree.begin(), subtree.end());
-  for (Component*& c : _components)
-    if (c && dying.count(c->_owner)) c = nullptr;
-  if (Transform* parent = root.transform().parent()) std::erase(parent->_children, &root.transform());
-  root.transform()._parent = nullptr;
-  std::erase_if(_objects, [&](const std::unique_ptr<GameObject>& o) { return dying.count(o.get()) > 0; });
+  RemoveSubtree(root, subtree);
   if (_phaseDepth == 0) std::erase(_components, nullptr);
 }
 

@@ -101,6 +101,11 @@ class Scene {
   void Deactivate(Component& component);  // OnDisable when OnEnable ran
   void StartPending();
   void DestroyNow(GameObject& object);
+  // OnDisable, OnDestroy and the bag of one component, in that order.
+  void FinishComponent(Component& component);
+  void RemoveSubtree(GameObject& root, const std::vector<GameObject*>& subtree);
+  template <typename Call>
+  void RunPhase(bool startFirst, Call call);
   void MarkDestroyed(GameObject& object);
 
   std::vector<std::unique_ptr<GameObject>> _objects;
