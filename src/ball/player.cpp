@@ -1,0 +1,290 @@
+#include "ball/player.h"
+
+#include <algorithm>
+#include <numbers>
+#include <string>
+
+#include "ball/anim_ball_player.h"
+#include "core/message_broker.h"
+#include "flow/canvas_controller.h"
+#include "flow/fixed_button.h"
+#include "flow/game_data.h"
+#include "flow/level_messages.h"
+#include "platform/anim/skeleton_animation.h"
+#include "platform/base/log.h"
+#include "platform/physics/circle_collider_2d.h"
+#include "platform/physics/collision_2d.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/scene.h"
+#include "platform/tween/transform_tweens.h"
+#include "platform/tween/value_tweens.h"
+#include "progress/ball_data.h"
+#include "progress/ball_data_manager.h"
+
+namespace rb {
+
+namespace {
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+constexpr double kJumpDelay = 0.1;
+// The two ground rays start this far left and right of the centre and reach this
+// far past the radius.
+constexpr float kRaySpread = 0.1f;
+constexpr float kRaySkin = 0.05f;
+constexpr float kFearSpeed = -100;
+}  // namespace
+
+void Player::Describe(TypeBuilder<Player>& t) {
+  t.Field("ballData", &Player::ballData)
+      .Field("_icon", &Player::_icon)
+      .Field("_force", &Player::_force)
+      .Field("_forceMode", &Player::_forceMode)
+      .Field("_forceJump", &Player::_forceJump)
+      .Field("_forceJumpSpring", &Player::_forceJumpSpring)
+      .Field("_forceModeJump", &Player::_forceModeJump)
+      .Field("_forceTorque", &Player::_forceTorque)
+      .Field("_forceModeTorque", &Player::_forceModeTorque)
+      .Field("_maxSpeedX", &Player::_maxSpeedX)
+      .Field("_maxSpeedY", &Player::_maxSpeedY)
+      .Field("_magnet", &Player::_magnet)
+      .Field("_effRevive", &Player::_effRevive)
+      .Field("_effChangeSkin", &Player::_effChangeSkin)
+      .Field("_hasMaxJump", &Player::_hasMaxJump)
+      .Field("_maxAngular", &Player::_maxAngular)
+      .Field("_layerMask", &Player::_layerMask);
+}
+
+PlayerSetting Player::GenerateDefault() {
+  PlayerSetting setting;
+  std::string json = setting.ToJson();
+  Log::Info(json);
+  std::string error;
+  if (auto back = PlayerSetting::Parse(json, &error)) Log::Info(back->ToJson());
+  else Log::Error(error);
+  return setting;
+}
+
+void Player::Awake() {
+  _rb2d = HandleTo(GetComponent<Rigidbody2D>());
+  _col = HandleTo(dynamic_cast<CircleCollider2D*>(GetComponent<Collider2D>()));
+  _animBall = HandleTo(gameObject().GetComponentInChildren<AnimBallPlayer>(true));
+  if (!ballData) ballData = std::make_shared<BallData>();
+  bag() += MessageBroker::Default().Receive<StopControlUiGameMessage>(
+      [this](const StopControlUiGameMessage& m) { _stopControl = m.NoInteract; });
+}
+
+void Player::Start() {
+  _isWater = false;
+  if (GameObject* eff = _effRevive.Get()) eff->SetActive(false);
+  if (GameObject* eff = _effChangeSkin.Get()) eff->SetActive(false);
+
+  // Read once: a tuning that arrives later applies to the next ball.
+  if (auto setting = GameData::Instance().PlayerSetting) ApplySetting(*setting);
+  if (Rigidbody2D* rb = _rb2d.Get()) _gravityScale = rb->gravityScale();
+
+  if (Collider2D* magnet = _magnet.Get()) magnet->gameObject().SetActive(false);
+
+  PickSkinRecord();
+  SetSkin(ballData);
+  Log::Info(EnumName(ballData->SkinBall()));
+
+  _canvasController = HandleTo(CanvasController::Singleton());
+  if (!_rb2d) Log::Error("Don't have rigidbody2D");
+
+  if (CircleCollider2D* col = _col.Get()) {
+    bag() += col->onCollisionEnter().Connect([this](const Collision2D& c) {
+      GroundTest();
+      if (c.collider && c.collider->gameObject().CompareTag("WoodBox")) Laugh();
+    });
+    bag() += col->onCollisionStay().Connect([this](const Collision2D&) { GroundTest(); });
+    bag() += col->onCollisionExit().Connect([this](const Collision2D&) { _onGround = false; });
+  }
+
+  BindControls();
+  PublishHealth();
+  PublishKeys();
+
+  if (Rigidbody2D* rb = _rb2d.Get()) {
+    Handle<Rigidbody2D> body = HandleTo(rb);
+    bag() += scene().watchers().Watch<Vec2>([body] { return body ? body->velocity() : Vec2{}; },
+                                            [this](const Vec2& v) { OnVelocity(v); });
+  }
+}
+
+void Player::ApplySetting(const PlayerSetting& setting) {
+  _maxAngular = setting._maxAngular;
+  _forceTorque = setting._forceTorque;
+  _maxSpeedX = setting._maxSpeedX;
+  _maxSpeedY = setting._maxSpeedY;
+  _force = setting._force;
+  _forceJump = setting._forceJump;
+  _forceModeJump = setting._forceModeJump;
+  _forceModeTorque = setting._forceModeTorque;
+  _forceMode = setting._forceMode;
+  if (Rigidbody2D* rb = _rb2d.Get()) {
+    rb->SetMass(setting.mass);
+    rb->SetGravityScale(setting.gravityScale);
+    rb->SetDrag(setting.linearDrag);
+    rb->SetAngularDrag(setting.angularDrag);
+  }
+}
+
+void Player::PickSkinRecord() {
+  BallDataManager& skins = BallDataManager::Instance();
+  if (!skins.CurrentBall()) return;
+  // A copy, so the damage of a level never reaches the catalogue.
+  const auto& source = skins.CurrentBallTrial() ? skins.CurrentBallTrial() : skins.CurrentBall();
+  ballData = std::make_shared<BallData>(*source);
+  Log::Info(EnumName(ballData->SkinBall()));
+}
+
+void Player::BindControls() {
+  CanvasController* controls = _canvasController.Get();
+  if (!controls) return;
+  auto bind = [this](FixedButton* button, void (Player::*operation)()) {
+    if (!button) return;
+    button->onPressed.Clear();
+    bag() += button->onPressed.Add([this, operation] { (this->*operation)(); });
+  };
+  bind(controls->BtnLeft(), &Player::OnPressLeft);
+  bind(controls->BtnRight(), &Player::OnPressRight);
+  bind(controls->BtnJump(), &Player::OnPressJump);
+  if (FixedButton* magnet = controls->BtnUseMagnet()) {
+    magnet->onDown.Clear();
+    bag() += magnet->onDown.Add([this] { ActiveMagnet(); });
+  }
+}
+
+void Player::Update() {
+  Rigidbody2D* rb = _rb2d.Get();
+  if (!rb || _stopControl) return;
+  Vec2 v = rb->velocity();
+  float capped = std::clamp(v.x, -_maxSpeedX, _maxSpeedX);
+  if (capped != v.x) rb->SetVelocity({capped, v.y});
+  float w = rb->angularVelocity();
+  float cappedW = std::clamp(w, -_maxAngular, _maxAngular);
+  if (cappedW != w) rb->SetAngularVelocity(cappedW);
+}
+
+void Player::OnDestroy() {
+  _spriteImmortal.Dispose();
+  _countImmortal.Dispose();
+  _magnetObserver.Dispose();
+  _waterTimer.Dispose();
+  // The bag removes the button callbacks.
+  bag().Dispose();
+  _canvasController.Reset();
+}
+
+void Player::OnPressLeft() {
+  Rigidbody2D* rb = _rb2d.Get();
+  if (!rb) return;
+  rb->AddForce(-_force, _forceMode);
+  rb->AddTorque(_forceTorque * kDegToRad * rb->inertia(), _forceModeTorque);
+}
+
+void Player::OnPressRight() {
+  Rigidbody2D* rb = _rb2d.Get();
+  if (!rb) return;
+  rb->AddForce(_force, _forceMode);
+  rb->AddTorque(-(_forceTorque * kDegToRad * rb->inertia()), _forceModeTorque);
+}
+
+void Player::OnPressJump() {
+  bool can = _onGround && !_delay;
+  Log::Info(std::string("_onGround && !_delay") + (can ? "True" : "False"));
+  if (can) Jump(_forceJump);
+}
+
+void Player::JumpSpring() {
+  if (!_rb2d || _delay) return;
+  Jump(_forceJumpSpring);
+}
+
+void Player::Jump(Vec2 force) {
+  bag() += scene().gameTimers().After(kJumpDelay, [this] { _delay = false; });
+  _delay = true;
+  _onGround = false;
+  if (_hasMaxJump) return;
+  if (Rigidbody2D* rb = _rb2d.Get()) {
+    rb->SetVelocity({rb->velocity().x, 0});
+    rb->AddForce(force, _forceModeJump);
+  }
+}
+
+void Player::GroundTest() {
+  CircleCollider2D* col = _col.Get();
+  auto* physics = scene().Service<PhysicsWorld>();
+  if (!col || !physics) return;
+  Vec2 scale = transform().lossyScale();
+  float r = col->radius() * std::max(std::abs(scale.x), std::abs(scale.y)) + kRaySkin;
+  Vec2 at = transform().position().xy();
+  auto mask = static_cast<std::uint32_t>(_layerMask);
+  if (physics->Raycast({at.x - kRaySpread, at.y}, {0, -1}, r, mask) ||
+      physics->Raycast({at.x + kRaySpread, at.y}, {0, -1}, r, mask))
+    _onGround = true;
+}
+
+void Player::OnVelocity(Vec2 velocity) {
+  AnimBallPlayer* anim = _animBall.Get();
+  if (velocity.y < kFearSpeed) {
+    _idleAnim = false;
+    if (anim) anim->Fear();
+  } else if (velocity.y > kFearSpeed && !_idleAnim) {
+    _idleAnim = true;
+    if (anim) anim->Idle();
+  }
+}
+
+void Player::Win(Vec3 doorPos) {
+  if (Rigidbody2D* rb = _rb2d.Get()) rb->SetSimulated(false);
+  Transform& t = transform();
+  _winMove = DoMove(t, {doorPos.x - 0.1f, doorPos.y - 0.55f, doorPos.z}, 0.8);
+  bag() += _winMove.AsSubscription();
+  bag() += DoRotate(t, 0, 0.7)
+               .OnComplete([this, doorPos] {
+                 if (AnimBallPlayer* anim = _animBall.Get()) anim->Happy();
+                 // The first glide still has 0.1 s to run; two moves on one transform would fight.
+                 _winMove.Kill();
+                 bag() += DoMove(transform(), {doorPos.x - 0.1f, doorPos.y, doorPos.z}, 1.2)
+                              .OnComplete([this] {
+                                if (GameObject* eff = _effRevive.Get()) {
+                                  eff->SetActive(true);
+                                  for (auto* p : eff->GetComponentsInChildren<ParticleSystem>()) p->Play();
+                                }
+                                AnimBallPlayer* anim = _animBall.Get();
+                                SkeletonAnimation* face = anim ? anim->Anim() : nullptr;
+                                if (!face) return;
+                                Handle<SkeletonAnimation> faceHandle = HandleTo(face);
+                                bag() += DoValue(*face, face->color().a, 0, 0.5, [faceHandle](float a) {
+                                           if (SkeletonAnimation* f = faceHandle.Get())
+                                             f->SetColor(f->color().WithAlpha(a));
+                                         }).AsSubscription();
+                              })
+                              .AsSubscription();
+               })
+               .AsSubscription();
+}
+
+void Player::AddKey(int keyId) {
+  ++(*_keyBox)[keyId];
+  PublishKeys();
+}
+
+void Player::CheckKey(int keyId, bool& hasKey) {
+  auto it = _keyBox->find(keyId);
+  hasKey = it != _keyBox->end() && it->second > 0;
+  if (hasKey && --it->second <= 0) _keyBox->erase(it);
+  PublishKeys();
+}
+
+void Player::ResetKey() {
+  _keyBox->clear();
+  PublishKeys();
+}
+
+void Player::PublishKeys() { MessageBroker::Default().Publish(MessageKey(_keyBox)); }
+
+}  // namespace rb
