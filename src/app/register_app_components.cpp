@@ -3,7 +3,11 @@
 #include "app/sandbox/follow_camera.h"
 #include "app/sandbox/sandbox_ball.h"
 #include "app/sandbox/sandbox_button.h"
+#include "ball/register_ball_components.h"
+#include "elements/register_element_components.h"
+#include "flow/register_flow_components.h"
 #include "platform/scene/component_registry.h"
+#include "progress/register_progress_components.h"
 
 namespace rb {
 
@@ -12,6 +16,10 @@ void RegisterAppComponents() {
   r.Register<SandboxBall>("SandboxBall");
   r.Register<FollowCamera>("FollowCamera");
   r.Register<SandboxButton>("SandboxButton");
+  RegisterFlowComponents();
+  RegisterBallComponents();
+  RegisterElementComponents();
+  RegisterProgressComponents();
 }
 
 }  // namespace rb

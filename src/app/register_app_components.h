@@ -2,7 +2,7 @@
 
 namespace rb {
 
-// Registers the component types of the program itself (the sandbox); idempotent.
+// Registers the component types of the game and of the program itself; idempotent.
 void RegisterAppComponents();
 
 }  // namespace rb

@@ -6,6 +6,8 @@
 #include <iostream>
 
 #include "app/content_roots.h"
+#include "app/game_services.h"
+#include "app/level_launcher.h"
 #include "app/register_app_components.h"
 #include "core/message_broker.h"
 #include "platform/base/data_directory.h"
@@ -28,7 +30,11 @@ constexpr long kDefaultHeadlessFrames = 600;
 
 Runner::Runner(CommandLine commandLine) : _cl(std::move(commandLine)), _report(std::make_unique<RunReport>()) {}
 
-Runner::~Runner() = default;
+Runner::~Runner() {
+  _spy.Dispose();
+  _engine.reset();
+  ResetGameState();
+}
 
 bool Runner::Start() {
   RegisterAppComponents();
@@ -54,7 +60,7 @@ bool Runner::Start() {
     return false;
   }
   _engine->scene().SetService<RunReport>(_report.get());
-  if (_cl.level) _engine->settings().Set("startLevel", std::to_string(*_cl.level));
+  BindGameServices(*_engine);
 
   if (!_cl.replayFile.empty() && !_replay.Load(_cl.replayFile, error)) {
     std::cerr << "rollbound: " << error << "\n";
@@ -76,6 +82,13 @@ bool Runner::Start() {
   if (!_engine->LoadScene(scene)) {
     std::cerr << "rollbound: cannot open the scene \"" << scene << "\" (see the errors above)\n";
     return false;
+  }
+  if (_cl.level) {
+    _levelStart = StartLevelDirectly(_engine->scene(), *_cl.level);
+    if (!_levelStart.IsActive()) {
+      std::cerr << "rollbound: there is no level " << *_cl.level << "\n";
+      return false;
+    }
   }
   return true;
 }

@@ -53,6 +53,7 @@ class Runner {
   std::vector<std::string> _errors;
   bool _hasScript = false;
   Subscription _spy;
+  Subscription _levelStart;
 };
 
 }  // namespace rb

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "app/content_roots.h"
+#include "app/game_services.h"
 #include "app/register_app_components.h"
 #include "core/message_broker.h"
 #include "core/random.h"
@@ -17,7 +18,7 @@ namespace rb {
 HeadlessGame::HeadlessGame() : HeadlessGame(Options{}) {}
 
 HeadlessGame::HeadlessGame(Options options) {
-  MessageBroker::Default().Clear();
+  ResetGameState();
   Random::Shared().Seed(options.seed);
   RegisterAppComponents();
   EngineOptions engineOptions;
@@ -30,6 +31,7 @@ HeadlessGame::HeadlessGame(Options options) {
   [[maybe_unused]] bool ok = _engine->Init(error);
   assert(ok && "the headless engine always starts");
   _engine->scene().SetService<RunReport>(&_report);
+  BindGameServices(*_engine);
   _spy = MessageBroker::Default().ReceiveAll(
       [this](std::type_index type, const void*) { _messages.push_back(MessageBroker::TypeName(type)); });
 }
@@ -37,7 +39,7 @@ HeadlessGame::HeadlessGame(Options options) {
 HeadlessGame::~HeadlessGame() {
   _spy.Dispose();
   _engine.reset();
-  MessageBroker::Default().Clear();
+  ResetGameState();
 }
 
 std::filesystem::path HeadlessGame::FixturesDir() { return RB_FIXTURES_DIR; }

@@ -1,0 +1,21 @@
+#include "app/game_services.h"
+
+#include "core/message_broker.h"
+#include "flow/game_data.h"
+#include "platform/engine/engine.h"
+#include "progress/ball_data_manager.h"
+
+namespace rb {
+
+void BindGameServices(Engine& engine) {
+  GameData::BindStore(&engine.store());
+  GameData::BindResources(&engine.resources());
+}
+
+void ResetGameState() {
+  GameData::ResetForTests();
+  BallDataManager::ResetForTests();
+  MessageBroker::Default().Clear();
+}
+
+}  // namespace rb
