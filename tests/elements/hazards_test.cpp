@@ -1,0 +1,225 @@
+#include "core/message_broker.h"
+#include "elements/bullet.h"
+#include "elements/cannon.h"
+#include "elements/ice_drop.h"
+#include "elements_test.h"
+#include "flow/level_messages.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace rb {
+namespace {
+
+using HazardsTest = ElementsTest;
+
+struct ContactCase {
+  const char* hazard;
+  const char* visitor;
+  std::vector<int> damage;
+  int drops;
+};
+
+TEST_F(HazardsTest, ContactHazardsActOnBallsAndEnemiesOnly) {
+  const ContactCase cases[] = {
+      {"Elements/Spike", "FixtureBall", {1}, 0},        {"Elements/Spike", "FixtureEnemy", {1}, 0},
+      {"Elements/Spike", "FixtureRock", {}, 0},         {"Elements/BottomWater", "FixtureBall", {}, 1},
+      {"Elements/BottomWater", "FixtureEnemy", {}, 1},  {"Elements/BottomWater", "FixtureRock", {}, 0},
+      {"Elements/SurfaceWater", "FixtureBall", {}, 0},
+  };
+  for (const ContactCase& c : cases) {
+    SCOPED_TRACE(std::string(c.hazard) + " / " + c.visitor);
+    Restart();
+    ASSERT_TRUE(Spawn(c.hazard, {0, 0, 0}));
+    FixtureCharacter* visitor = Ball({0, 0, 0}, c.visitor);
+    ASSERT_TRUE(visitor);
+    game_->Step(3);
+    EXPECT_EQ(visitor->damage_, c.damage);
+    EXPECT_EQ(visitor->drops_, c.drops);
+  }
+}
+
+TEST_F(HazardsTest, PitSwallowsTheBallAndTakesALife) {
+  ASSERT_TRUE(Spawn("Elements/DeathBox", {0, 0, 0}));
+  FixtureCharacter* ball = Ball({0, 0, 0});
+  FixtureCharacter* enemy = Ball({1, 0, 0}, "FixtureEnemy");
+  ASSERT_TRUE(ball && enemy);
+  game_->Step(3);
+  EXPECT_FALSE(ball->gameObject().activeSelf());
+  EXPECT_EQ(ball->damage_, std::vector<int>{5});
+  EXPECT_TRUE(enemy->damage_.empty());
+  EXPECT_TRUE(enemy->gameObject().activeSelf());
+}
+
+class IceDropTest : public ElementsTest {
+ protected:
+  // An icicle over the ground; the ball passes under it and rolls on.
+  IceDrop* DropOnce(const char* path) {
+    EXPECT_TRUE(Spawn("Ground", {0, -4, 0}));
+    GameObject* root = Spawn(path, {0, 0, 0});
+    ball_ = Ball({0, -2, 0});
+    if (!root || !ball_) return nullptr;
+    game_->Step(3);
+    MoveTo(*ball_, {6, -2, 0});
+    return root->GetComponent<IceDrop>();
+  }
+  GameObject& Ice(IceDrop& drop) { return drop.transform().Find("Ice")->gameObject(); }
+  FixtureCharacter* ball_ = nullptr;
+};
+
+TEST_F(IceDropTest, FallsOnceWhenTheBallPassesUnderAndFades) {
+  IceDrop* drop = DropOnce("Elements/IceDrop");
+  ASSERT_TRUE(drop);
+  GameObject& ice = Ice(*drop);
+  EXPECT_EQ(drop->state(), IceDrop::State::Released);
+  EXPECT_FALSE(drop->transform().Find("Range")->gameObject().GetComponent<Collider2D>()->enabled());
+  game_->StepSeconds(0.5);
+  EXPECT_EQ(drop->state(), IceDrop::State::Released) << "shaking before the fall";
+  EXPECT_NEAR(ice.transform().position().y, 0, 0.01);
+
+  // A second pass changes nothing.
+  MoveTo(*ball_, {0, -2, 0});
+  game_->Step(2);
+  MoveTo(*ball_, {6, -2, 0});
+  game_->StepSeconds(0.3);
+  EXPECT_EQ(drop->state(), IceDrop::State::Falling);
+  EXPECT_LT(ice.transform().position().y, 0);
+
+  game_->StepSeconds(1.5);
+  ASSERT_EQ(drop->state(), IceDrop::State::Landed);
+  EXPECT_NEAR(ice.transform().position().y, -3, 0.1) << "resting on the ground";
+  EXPECT_FALSE(ice.GetComponent<Collider2D>()->enabled());
+  EXPECT_FALSE(ice.transform().Find("Hurt")->gameObject().activeSelf());
+  game_->StepSeconds(1.1);
+  EXPECT_FALSE(drop->gameObject().activeSelf());
+  EXPECT_TRUE(ball_->damage_.empty());
+
+  // Without ObjectInGamePlay the icicle stays gone when the ball revives.
+  MessageBroker::Default().Publish(ReviveMessage(false));
+  game_->Step();
+  EXPECT_FALSE(drop->gameObject().activeSelf());
+}
+
+TEST_F(IceDropTest, HangsBackUpOnReviveWithObjectInGamePlay) {
+  IceDrop* drop = DropOnce("RevivingIceDrop");
+  ASSERT_TRUE(drop);
+  game_->StepSeconds(3.5);
+  ASSERT_FALSE(drop->gameObject().activeSelf());
+
+  MessageBroker::Default().Publish(ReviveMessage(false));
+  game_->Step(2);
+  GameObject& ice = Ice(*drop);
+  EXPECT_TRUE(drop->gameObject().activeSelf());
+  EXPECT_EQ(drop->state(), IceDrop::State::Hanging);
+  EXPECT_NEAR(ice.transform().position().y, 0, 1e-3);
+  EXPECT_TRUE(ice.GetComponent<Collider2D>()->enabled());
+  EXPECT_TRUE(ice.transform().Find("Hurt")->gameObject().activeSelf());
+  EXPECT_FLOAT_EQ(ice.GetComponent<SpriteRenderer>()->color().a, 1);
+
+  MoveTo(*ball_, {0, -2, 0});
+  game_->Step(3);
+  EXPECT_EQ(drop->state(), IceDrop::State::Released) << "armed again";
+}
+
+// Frames of 1/60 s and physics steps of 0.02 s: some frames run no step, and an
+// icicle let go just before one must not count as landed while it still hangs.
+TEST_F(IceDropTest, LetGoOnAnyFrameItFallsBeforeLanding) {
+  for (int frame = 0; frame < 6; ++frame) {
+    SCOPED_TRACE(frame);
+    Restart();
+    GameObject* root = Spawn("Elements/IceDrop", {0, 0, 0});
+    ASSERT_TRUE(root);
+    game_->Step(frame + 1);
+    IceDrop* drop = root->GetComponent<IceDrop>();
+    drop->ActiveIce();
+    game_->Step(2);
+    EXPECT_EQ(drop->state(), IceDrop::State::Falling);
+  }
+}
+
+std::vector<Bullet*> Bullets(Scene& scene) {
+  std::vector<Bullet*> live;
+  for (Bullet* b : scene.FindAll<Bullet>())
+    if (b->gameObject().activeInHierarchy()) live.push_back(b);
+  return live;
+}
+
+TEST_F(HazardsTest, CannonFiresOneBulletPerSpawnPointOnItsPeriod) {
+  GameObject* cannon = Spawn("CannonThree", {0, 0, 0});
+  ASSERT_TRUE(cannon);
+  game_->StepSeconds(0.9);
+  EXPECT_TRUE(Bullets(scene()).empty());
+  game_->StepSeconds(0.3);  // the period, then the shoot event of the animation
+  std::vector<Bullet*> shot = Bullets(scene());
+  ASSERT_EQ(shot.size(), 3u);
+  std::vector<Vec3> start;
+  for (Bullet* b : shot) start.push_back(b->transform().position());
+  game_->StepSeconds(0.5);
+  const Vec3 expected[] = {{-1, 0, 0}, {0, 1, 0}, {1, 0, 0}};  // Muzzle, Top, Back in list order
+  for (std::size_t i = 0; i < shot.size(); ++i) {
+    Vec3 moved = shot[i]->transform().position() - start[i];
+    EXPECT_NEAR(moved.x, expected[i].x * 5, 0.2) << i;
+    EXPECT_NEAR(moved.y, expected[i].y * 5, 0.2) << i;
+  }
+  game_->StepSeconds(0.5);
+  EXPECT_EQ(Bullets(scene()).size(), 6u);
+}
+
+TEST_F(HazardsTest, OnlyADestroyableCannonBreaksUnderTheBall) {
+  for (bool destroyable : {false, true}) {
+    SCOPED_TRACE(destroyable);
+    Restart();
+    GameObject* cannon = Spawn(destroyable ? "CannonDestroyable" : "Elements/Cannon", {0, 0, 0});
+    FixtureCharacter* ball = Ball({0, 1.5f, 0});
+    ASSERT_TRUE(cannon && ball);
+    ball->GetComponent<Rigidbody2D>()->SetVelocity({0, -6});
+    game_->StepSeconds(0.5);
+    EXPECT_EQ(cannon->activeSelf(), !destroyable);
+    EXPECT_EQ(scene().Find("Explosion") != nullptr, destroyable);
+    EXPECT_TRUE(ball->damage_.empty());
+    game_->StepSeconds(0.5);
+    EXPECT_FALSE(scene().Find("Explosion")) << "the explosion lasts half a second";
+    game_->StepSeconds(3);
+    EXPECT_EQ(Bullets(scene()).empty(), destroyable) << "a broken cannon fires no more";
+  }
+}
+
+TEST_F(HazardsTest, BulletHitsTheBallAndDies) {
+  FixtureCharacter* ball = Ball({0, 0, 0});
+  GameObject* bullet = Spawn("Elements/Bullet", {-2, 0, 0});
+  ASSERT_TRUE(ball && bullet);
+  bullet->GetComponent<Bullet>()->SetDirection(Direction::Right);
+  Handle<GameObject> alive = bullet->handle();
+  game_->StepSeconds(0.3);
+  EXPECT_EQ(ball->damage_, std::vector<int>{1});
+  EXPECT_FALSE(bullet->activeSelf());
+  game_->StepSeconds(1.1);
+  EXPECT_FALSE(alive);
+}
+
+TEST_F(HazardsTest, BulletThatLeftTheViewSwitchesOffThenIsDestroyed) {
+  ASSERT_TRUE(Spawn("Camera", {0, 0, 0}));
+  GameObject* bullet = Spawn("Elements/Bullet", {8, 0, 0});
+  ASSERT_TRUE(bullet);
+  bullet->GetComponent<Bullet>()->SetDirection(Direction::Right);
+  Handle<GameObject> alive = bullet->handle();
+  game_->StepSeconds(0.2);  // out of view from about 0.14 s on
+  EXPECT_TRUE(bullet->activeSelf());
+  game_->StepSeconds(1.0);
+  EXPECT_FALSE(bullet->activeSelf());
+  EXPECT_TRUE(alive);
+  game_->StepSeconds(1.0);
+  EXPECT_FALSE(alive);
+}
+
+TEST_F(HazardsTest, BulletNeverSeenIsDestroyedInTheEnd) {
+  GameObject* bullet = Spawn("Elements/Bullet", {0, 0, 0});
+  ASSERT_TRUE(bullet);
+  bullet->GetComponent<Bullet>()->SetDirection(Direction::Up);
+  Handle<GameObject> alive = bullet->handle();
+  game_->StepSeconds(Bullet::kUnseenSeconds);
+  EXPECT_TRUE(alive);
+  game_->StepSeconds(2.1);
+  EXPECT_FALSE(alive);
+}
+
+}  // namespace
+}  // namespace rb

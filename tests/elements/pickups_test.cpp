@@ -1,0 +1,77 @@
+#include "elements/coin.h"
+#include "elements/star.h"
+#include "elements_test.h"
+#include "platform/render/text_renderer.h"
+
+namespace rb {
+namespace {
+
+using PickupsTest = ElementsTest;
+
+TEST_F(PickupsTest, StarCountsOnceAndFliesAway) {
+  GameObject* star = Spawn("Elements/Star", {0, 0, 0});
+  FixtureCharacter* ball = Ball({0, 0, 0});
+  ASSERT_TRUE(star && ball);
+  EXPECT_EQ(GameData::Instance().StarOnMap().Value(), -1);
+  game_->Step(3);
+  EXPECT_EQ(GameData::Instance().StarOnMap().Value(), 0);
+
+  // Out and back in: the collected star stays collected.
+  MoveTo(*ball, {5, 0, 0});
+  game_->Step(3);
+  MoveTo(*ball, {0, 0, 0});
+  game_->StepSeconds(1.5);
+  EXPECT_EQ(GameData::Instance().StarOnMap().Value(), 0);
+  EXPECT_FALSE(star->GetComponent<Star>()->col()->enabled());
+  EXPECT_FALSE(star->IsDestroyed());
+  EXPECT_NEAR(star->transform().localScale().x, 0, 1e-4);
+  EXPECT_NEAR(star->transform().position().y, 2, 1e-3);
+}
+
+TEST_F(PickupsTest, CoinAddsItsAmountAndShowsTheLabel) {
+  GameObject* coin = Spawn("CoinFive", {1, 1, 0});
+  ASSERT_TRUE(coin && Ball({1, 1, 0}));
+  GameData::Instance().CoinInMap().SetValue(2);
+  game_->Step(3);
+  EXPECT_EQ(GameData::Instance().CoinInMap().Value(), 7);
+
+  GameObject* label = scene().Find("CoinLabel");
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->GetComponent<TextRenderer>()->text(), "+5");
+  EXPECT_NEAR(label->transform().position().y, 1.4f, 0.1f);
+  Handle<GameObject> shown = label->handle();
+  game_->StepSeconds(3.1);
+  EXPECT_FALSE(shown) << "the label lives 3 seconds";
+  EXPECT_EQ(GameData::Instance().CoinInMap().Value(), 7);
+  EXPECT_NEAR(coin->transform().position().y, 4, 1e-3);
+}
+
+TEST_F(PickupsTest, OnlyTheBallTakesAPickup) {
+  ASSERT_TRUE(Spawn("Elements/Coin", {0, 0, 0}) && Ball({0, 0, 0}, "FixtureEnemy") && Ball({0, 0, 0}, "FixtureRock"));
+  game_->Step(5);
+  EXPECT_EQ(GameData::Instance().CoinInMap().Value(), 0);
+}
+
+// Without a rewarded video to show, a video pickup gives nothing, shows its notice
+// and waits for the next touch.
+TEST_F(PickupsTest, VideoPickupShowsTheNoticeAndStays) {
+  GameObject* star = Spawn("VideoStar", {0, 0, 0});
+  FixtureCharacter* ball = Ball({0, 0, 0});
+  ASSERT_TRUE(star && ball);
+  game_->Step(3);
+  EXPECT_EQ(GameData::Instance().StarOnMap().Value(), -1);
+  EXPECT_TRUE(scene().Find("NoVideoNotice"));
+  EXPECT_TRUE(star->GetComponent<Star>()->col()->enabled());
+  EXPECT_EQ(star->GetComponent<Star>()->touchingCollider(), ball->GetComponent<Collider2D>());
+
+  game_->StepSeconds(3.1);
+  EXPECT_FALSE(scene().Find("NoVideoNotice"));
+  MoveTo(*ball, {5, 0, 0});
+  game_->Step(3);
+  MoveTo(*ball, {0, 0, 0});
+  game_->Step(3);
+  EXPECT_TRUE(scene().Find("NoVideoNotice"));
+}
+
+}  // namespace
+}  // namespace rb
