@@ -1,8 +1,10 @@
+#include "ball/player.h"
 #include "elements/anim_win_door.h"
 #include "elements/win_door.h"
 #include "elements_test.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/physics/rigidbody_2d.h"
 
 namespace rb {
 namespace {
@@ -48,13 +50,33 @@ TEST_F(GoalsTest, LevelReplacedBeforeTheDelayShowsNoWinScreen) {
   EXPECT_EQ(Count(kWin), 0);
 }
 
-TEST_F(GoalsTest, LockedDoorIgnoresABallWithoutTheKey) {
+// The real ball: without the goal key the door ignores it; leaving, taking the key
+// and coming back wins, and the ball glides into the door.
+TEST_F(GoalsTest, LockedDoorOpensForTheBallCarryingTheKey) {
   GameObject* door = Spawn("LockedDoor", {0, 0, 0});
-  ASSERT_TRUE(door && Ball({0, 0, 0}));
-  game_->StepSeconds(4);
+  GameObject* ball = Spawn("Ball", {4, 0, 0});
+  ASSERT_TRUE(door && ball);
+  auto* player = ball->GetComponent<Player>();
+  auto* body = ball->GetComponent<Rigidbody2D>();
+  body->SetGravityScale(0);
+  game_->Step(2);
+  MoveTo(*player, {0, 0, 0});
+  game_->StepSeconds(1);
   EXPECT_EQ(Count(kStop), 0);
-  EXPECT_EQ(Count(kWin), 0);
-  EXPECT_TRUE(door->GetComponent<Collider2D>()->enabled()) << "a later entry with the key still wins";
+  EXPECT_TRUE(body->simulated());
+  EXPECT_TRUE(door->GetComponent<Collider2D>()->enabled());
+
+  MoveTo(*player, {4, 0, 0});
+  game_->Step(3);
+  player->SetHasKeyWinPoint(true);
+  MoveTo(*player, {0, 0, 0});
+  game_->Step(3);
+  EXPECT_EQ(Count(kStop), 1);
+  EXPECT_FALSE(body->simulated()) << "the ball glides into the goal";
+  game_->StepSeconds(3);
+  EXPECT_EQ(Count(kWin), 1);
+  EXPECT_TRUE(player->HasKeyWinPoint()) << "the door keeps no key";
+  EXPECT_NEAR(ball->transform().position().x, -0.1f, 0.05f);
 }
 
 TEST_F(GoalsTest, DoorOpeningSettlesIntoIdleOpen) {
