@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/content_roots.h"
+#include "app/game_report.h"
 #include "app/game_services.h"
 #include "app/level_launcher.h"
 #include "app/register_app_components.h"
@@ -28,10 +29,12 @@ constexpr const char* kSandboxScene = "Scenes/Sandbox";
 constexpr long kDefaultHeadlessFrames = 600;
 }  // namespace
 
-Runner::Runner(CommandLine commandLine) : _cl(std::move(commandLine)), _report(std::make_unique<RunReport>()) {}
+Runner::Runner(CommandLine commandLine)
+    : _cl(std::move(commandLine)), _report(std::make_unique<RunReport>()), _gameReport(std::make_unique<GameReport>()) {}
 
 Runner::~Runner() {
   _spy.Dispose();
+  _gameReport.reset();
   _engine.reset();
   ResetGameState();
 }
@@ -61,6 +64,7 @@ bool Runner::Start() {
   }
   _engine->scene().SetService<RunReport>(_report.get());
   BindGameServices(*_engine);
+  _gameReport->Follow(*_engine, *_report);
 
   if (!_cl.replayFile.empty() && !_replay.Load(_cl.replayFile, error)) {
     std::cerr << "rollbound: " << error << "\n";
@@ -217,6 +221,7 @@ nlohmann::json Runner::Report() const {
                            {"scene", _engine->scenePath()},
                            {"objects", _engine->scene().ObjectCount()},
                            {"messages", _messageCounts}};
+  report["game"] = GameReport::Summary(*_engine);
   for (auto it = _report->values().begin(); it != _report->values().end(); ++it) report[it.key()] = it.value();
   if (!_errors.empty()) report["errors"] = _errors;
   return report;

@@ -12,6 +12,7 @@
 namespace rb {
 
 class Engine;
+class GameReport;
 class RunReport;
 
 // Runs the game from a command line: a window, or headless with replays and
@@ -42,6 +43,7 @@ class Runner {
   CommandLine _cl;
   std::unique_ptr<Engine> _engine;
   std::unique_ptr<RunReport> _report;
+  std::unique_ptr<GameReport> _gameReport;
   Replay _replay;
   Replay _recording;
   Script _script;

@@ -1,0 +1,36 @@
+#include "app/game_report.h"
+
+#include "flow/game_data.h"
+#include "flow/type_screen.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/run_report.h"
+#include "platform/store/key_value_store.h"
+
+namespace rb {
+
+void GameReport::Follow(Engine& engine, RunReport& report) {
+  _watch = engine.scene().watchers().Watch<int>(
+      [] { return static_cast<int>(GameData::Instance().CurrentScreen); },
+      [&report](const int& screen) { report.Append("screens", EnumName(static_cast<TypeScreen>(screen))); });
+}
+
+nlohmann::json GameReport::Summary(Engine& engine) {
+  IKeyValueStore& store = engine.store();
+  nlohmann::json stored = nlohmann::json::object();
+  for (const auto& key : store.Keys()) {
+    // A key holds either an integer or a text; the other read gives its default.
+    static const std::string kAbsent = "\x01";
+    std::string text = store.GetString(key, kAbsent);
+    if (text != kAbsent) stored[key] = text;
+    else stored[key] = store.GetInt(key, 0);
+  }
+  GameData& data = GameData::Instance();
+  return {{"level", store.GetInt("Level", 1)},
+          {"coins", store.GetInt("Coin", data.defaultCoin)},
+          {"coinsInLevel", data.CoinInMap().Value()},
+          {"stars", store.GetInt("Star", -1) + 1},
+          {"screen", EnumName(data.CurrentScreen)},
+          {"store", stored}};
+}
+
+}  // namespace rb
