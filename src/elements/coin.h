@@ -16,6 +16,7 @@ class Coin : public ItemGamePlay {
 
  protected:
   void Add() override;
+  bool AttractedByMagnet() const override { return true; }
 
  private:
   int _amountCoin = 1;

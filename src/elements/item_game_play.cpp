@@ -4,6 +4,7 @@
 #include "platform/base/log.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/time.h"
 #include "platform/tween/transform_tweens.h"
 
 namespace rb {
@@ -30,9 +31,28 @@ void ItemGamePlay::Start() {
   trigger->SetEnabled(true);
   bag() += trigger->onTriggerEnter().Connect([this](Collider2D& other) {
     Collider2D* self = _trigger.Get();
-    if (!self || !IsArmed(*self) || !HasTag(other, "Player")) return;
-    OnPlayerEnter(other);
+    if (!self || !IsArmed(*self)) return;
+    if (HasTag(other, "Player")) OnPlayerEnter(other);
+    else if (HasTag(other, "Magnet") && AttractedByMagnet()) _magnet = HandleTo(&other);
   });
+}
+
+void ItemGamePlay::Update() {
+  Collider2D* magnet = _magnet.Get();
+  if (!magnet) return;
+  Collider2D* self = _trigger.Get();
+  // Taken, or the magnet ran out: the pickup stays where it is.
+  if (!self || !IsArmed(*self) || !IsArmed(*magnet)) {
+    _magnet.Reset();
+    return;
+  }
+  Vec3 here = transform().position();
+  Vec3 target = magnet->transform().position();
+  Vec3 gap = target - here;
+  float distance = gap.Length();
+  float step = kMagnetSpeed * static_cast<float>(time().deltaTime);
+  if (distance <= step || distance < 1e-5f) transform().SetPosition({target.x, target.y, here.z});
+  else transform().SetPosition(here + gap * (step / distance));
 }
 
 void ItemGamePlay::OnPlayerEnter(Collider2D& other) {

@@ -14,9 +14,12 @@ namespace rb {
 // Base of every pickup. Its trigger (`_col`, the object's own collider unless set)
 // reacts to colliders tagged "Player": a free pickup is given at once (Add), one
 // with `_hasAds` only after a rewarded video. Subclasses give the item in Add and
-// usually end with FlyAway.
+// usually end with FlyAway. Collectibles that answer the ball's magnet drift
+// towards a reach tagged "Magnet" that overlaps them until the ball takes them.
 class ItemGamePlay : public Component {
  public:
+  static constexpr float kMagnetSpeed = 8;  // world units per second
+
   static void Describe(TypeBuilder<ItemGamePlay>& t);
 
   // The trigger; null when the object has no collider.
@@ -27,11 +30,14 @@ class ItemGamePlay : public Component {
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
 
   // Gives the item to the ball that touched it.
   virtual void Add() = 0;
   // The ball entered the trigger: remember it, then give the item or offer the video.
   virtual void OnPlayerEnter(Collider2D& other);
+  // Stars and coins answer the magnet; items the player chooses to take do not.
+  virtual bool AttractedByMagnet() const { return false; }
 
   // Switches the trigger off, so the pickup is taken once.
   void DisableTrigger();
@@ -51,6 +57,7 @@ class ItemGamePlay : public Component {
  private:
   Handle<Collider2D> _trigger;
   Handle<Collider2D> _touching;
+  Handle<Collider2D> _magnet;  // the magnet reach pulling this pickup
 };
 
 }  // namespace rb

@@ -16,6 +16,7 @@ class Star : public ItemGamePlay {
 
  protected:
   void Add() override;
+  bool AttractedByMagnet() const override { return true; }
 };
 
 }  // namespace rb

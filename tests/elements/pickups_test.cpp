@@ -75,3 +75,21 @@ TEST_F(PickupsTest, VideoPickupShowsTheNoticeAndStays) {
 
 }  // namespace
 }  // namespace rb
+
+namespace rb {
+namespace {
+
+// Stars and coins inside the ball's magnet reach drift in and are taken.
+TEST_F(PickupsTest, MagnetReachPullsStarsAndCoinsIn) {
+  GameObject* near = Spawn("Elements/Coin", {2, 0, 0});
+  GameObject* star = Spawn("Elements/Star", {-1.5f, 1, 0});
+  GameObject* far = Spawn("Elements/Coin", {4, 0, 0});
+  ASSERT_TRUE(near && star && far && Ball({0, 0, 0}, "FixtureMagnetBall"));
+  game_->StepSeconds(1);
+  EXPECT_EQ(GameData::Instance().CoinInMap().Value(), 1);
+  EXPECT_EQ(GameData::Instance().StarOnMap().Value(), 0);
+  EXPECT_FLOAT_EQ(far->transform().position().x, 4);
+}
+
+}  // namespace
+}  // namespace rb
