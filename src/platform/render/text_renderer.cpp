@@ -30,7 +30,7 @@ void TextRenderer::Draw(RenderContext& ctx) {
   // About one texture pixel per screen pixel; exact size even when the pixel size was capped.
   float unitsPerPixel = _fontSize / static_cast<float>(pixelSize);
   float w = texture.size.x * unitsPerPixel, h = texture.size.y * unitsPerPixel;
-  float left = _alignment == TextAlignment::Left ? 0 : _alignment == TextAlignment::Center ? -w / 2 : -w;
+  float left = _alignment == WorldTextAlignment::Left ? 0 : _alignment == WorldTextAlignment::Center ? -w / 2 : -w;
   _quad.vertices = {{{left, h / 2}, Color::White(), {0, 0}},
                     {{left + w, h / 2}, Color::White(), {1, 0}},
                     {{left + w, -h / 2}, Color::White(), {1, 1}},

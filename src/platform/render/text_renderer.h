@@ -12,10 +12,10 @@ namespace rb {
 
 // Where the object's origin sits on the text: its left end, middle or right end
 // (always the vertical middle).
-enum class TextAlignment { Left, Center, Right };
-RB_ENUM_NAMES(TextAlignment, {{TextAlignment::Left, "Left"},
-                              {TextAlignment::Center, "Center"},
-                              {TextAlignment::Right, "Right"}});
+enum class WorldTextAlignment { Left, Center, Right };
+RB_ENUM_NAMES(WorldTextAlignment, {{WorldTextAlignment::Left, "Left"},
+                                   {WorldTextAlignment::Center, "Center"},
+                                   {WorldTextAlignment::Right, "Right"}});
 
 // Text in the world: `_fontSize` is the font's pixel size expressed in world
 // units, so it scales with the camera; rasterised at the screen's resolution.
@@ -37,8 +37,8 @@ class TextRenderer : public Renderer {
   void SetColor(Color color) { _color = color; }
   float fontSize() const { return _fontSize; }
   void SetFontSize(float size) { _fontSize = size; }
-  TextAlignment alignment() const { return _alignment; }
-  void SetAlignment(TextAlignment alignment) { _alignment = alignment; }
+  WorldTextAlignment alignment() const { return _alignment; }
+  void SetAlignment(WorldTextAlignment alignment) { _alignment = alignment; }
 
   void Draw(RenderContext& ctx) override;
 
@@ -46,7 +46,7 @@ class TextRenderer : public Renderer {
   std::string _text;
   float _fontSize = 0.5f;
   Color _color = Color::White();
-  TextAlignment _alignment = TextAlignment::Center;
+  WorldTextAlignment _alignment = WorldTextAlignment::Center;
   ResourcePath _font;
   std::string _fontFile;  // resolved _font
   std::string _fontFor;   // the _font path _fontFile was resolved for
