@@ -1,6 +1,9 @@
 #include "app/game_report.h"
 
+#include "ball/player.h"
 #include "flow/game_data.h"
+#include "progress/ball_data.h"
+#include "screens/popup_win.h"
 #include "flow/type_screen.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/run_report.h"
@@ -25,12 +28,21 @@ nlohmann::json GameReport::Summary(Engine& engine) {
     else stored[key] = store.GetInt(key, 0);
   }
   GameData& data = GameData::Instance();
-  return {{"level", store.GetInt("Level", 1)},
-          {"coins", store.GetInt("Coin", data.defaultCoin)},
-          {"coinsInLevel", data.CoinInMap().Value()},
-          {"stars", store.GetInt("Star", -1) + 1},
-          {"screen", EnumName(data.CurrentScreen)},
-          {"store", stored}};
+  nlohmann::json summary = {{"level", data.Lv().Value()},
+                            {"coinBalance", data.Coin().Value()},
+                            {"coins", data.CoinInMap().Value()},
+                            {"stars", data.StarOnMap().Value() + 1},
+                            {"screen", EnumName(data.CurrentScreen)},
+                            {"store", stored}};
+  Player* ball = engine.scene().FindFirst<Player>();
+  if (ball && ball->ballData) {
+    summary["lives"] = ball->ballData->life;
+    summary["health"] = ball->ballData->health;
+  } else {
+    summary["lives"] = nullptr;
+    summary["health"] = nullptr;
+  }
+  return summary;
 }
 
 }  // namespace rb

@@ -20,6 +20,7 @@
 #include "platform/render/render_device.h"
 #include "platform/scene/resources.h"
 #include "platform/ui/ui_event_system.h"
+#include "screens/popup_win.h"
 
 namespace rb {
 
@@ -27,6 +28,7 @@ namespace {
 constexpr const char* kDefaultScene = "Scenes/Main";
 constexpr const char* kSandboxScene = "Scenes/Sandbox";
 constexpr long kDefaultHeadlessFrames = 600;
+constexpr std::size_t kMaxReportedMessages = 5000;
 }  // namespace
 
 Runner::Runner(CommandLine commandLine)
@@ -34,6 +36,7 @@ Runner::Runner(CommandLine commandLine)
 
 Runner::~Runner() {
   _spy.Dispose();
+  _logSink.Dispose();
   _gameReport.reset();
   _engine.reset();
   ResetGameState();
@@ -77,8 +80,14 @@ bool Runner::Start() {
     }
     _hasScript = true;
   }
-  _spy = MessageBroker::Default().ReceiveAll(
-      [this](std::type_index type, const void*) { ++_messageCounts[MessageBroker::TypeName(type)]; });
+  _spy = MessageBroker::Default().ReceiveAll([this](std::type_index type, const void*) {
+    // A runaway publisher must not make the report unbounded.
+    if (_messages.size() < kMaxReportedMessages) _messages.push_back(MessageBroker::TypeName(type));
+    if (type == std::type_index(typeid(PopupWin::Message))) _won = true;
+  });
+  _logSink = Log::AddCaptureSink([this](LogLevel level, std::string_view text) {
+    if (level == LogLevel::Error && _logErrors.size() < kMaxReportedMessages) _logErrors.emplace_back(text);
+  });
 
   std::string scene = _cl.scene;
   if (scene.empty()) scene = _engine->settings().GetString("scene", "");
@@ -220,8 +229,11 @@ nlohmann::json Runner::Report() const {
                            {"seed", _cl.seed},
                            {"scene", _engine->scenePath()},
                            {"objects", _engine->scene().ObjectCount()},
-                           {"messages", _messageCounts}};
-  report["game"] = GameReport::Summary(*_engine);
+                           {"won", _won},
+                           {"messages", _messages}};
+  auto game = GameReport::Summary(*_engine);
+  for (auto it = game.begin(); it != game.end(); ++it) report[it.key()] = it.value();
+  if (!_logErrors.empty()) report["contentErrors"] = _logErrors;
   for (auto it = _report->values().begin(); it != _report->values().end(); ++it) report[it.key()] = it.value();
   if (!_errors.empty()) report["errors"] = _errors;
   return report;

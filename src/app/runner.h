@@ -51,10 +51,13 @@ class Runner {
   double _scriptClock = 0;
   long _frame = 0;
   std::map<std::string, bool> _lastControls;
-  std::map<std::string, int> _messageCounts;
+  std::vector<std::string> _messages;
+  std::vector<std::string> _logErrors;
+  bool _won = false;
   std::vector<std::string> _errors;
   bool _hasScript = false;
   Subscription _spy;
+  Subscription _logSink;
   Subscription _levelStart;
 };
 
