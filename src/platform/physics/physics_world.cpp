@@ -277,6 +277,10 @@ void PhysicsWorld::Step(double dt) {
   _impl->contacts.Dispatch();
 }
 
+void PhysicsWorld::StepSimulationOnly(double dt) {
+  if (dt > 0) _impl->world.Step(static_cast<float>(dt), 8, 3);
+}
+
 namespace {
 
 class NearestRay : public b2RayCastCallback {

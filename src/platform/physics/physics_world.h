@@ -60,6 +60,10 @@ class PhysicsWorld {
   std::vector<Collider2D*> OverlapCircle(Vec2 point, float radius, std::uint32_t layerMask = kAllLayers,
                                          bool hitTriggers = false) const;
 
+  // Only the simulation of Step, without moving objects or sending contacts:
+  // the cost of the bare physics, for benchmarks against a whole frame.
+  void StepSimulationOnly(double dt);
+
   int bodyCount() const;
   // Collider pairs touching after the last step.
   int touchingPairCount() const;
