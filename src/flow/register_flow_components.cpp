@@ -7,6 +7,7 @@
 #include "flow/game_play_manager.h"
 #include "flow/map_manager.h"
 #include "flow/object_in_game_play.h"
+#include "flow/touch_controls_visibility.h"
 #include "platform/scene/component_registry.h"
 #include "services/tracking_manager.h"
 
@@ -15,6 +16,7 @@ namespace rb {
 void RegisterFlowComponents() {
   auto& r = ComponentRegistry::Instance();
   r.Register<GamePlayManager>("GamePlayManager");
+  r.Register<TouchControlsVisibility>("TouchControlsVisibility");
   r.Register<MapManager>("MapManager");
   r.Register<CheckPoint>("CheckPoint");
   r.Register<ObjectInGamePlay>("ObjectInGamePlay");
