@@ -6,6 +6,7 @@
 #include "ball/register_ball_components.h"
 #include "elements/register_element_components.h"
 #include "flow/register_flow_components.h"
+#include "flow/register_scene_utility_components.h"
 #include "platform/scene/component_registry.h"
 #include "progress/register_progress_components.h"
 
@@ -17,6 +18,7 @@ void RegisterAppComponents() {
   r.Register<FollowCamera>("FollowCamera");
   r.Register<SandboxButton>("SandboxButton");
   RegisterFlowComponents();
+  RegisterSceneUtilityComponents();
   RegisterBallComponents();
   RegisterElementComponents();
   RegisterProgressComponents();
