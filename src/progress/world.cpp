@@ -1,5 +1,9 @@
 #include "progress/world.h"
 
+#include <climits>
+#include <cmath>
+#include <cstdio>
+
 #include "flow/game_data.h"
 #include "platform/base/log.h"
 #include "progress/stored_flag.h"
@@ -77,6 +81,68 @@ void World::CheckComplete(int lv, const std::function<void(bool)>& completeChapt
 
 void World::AutoSetId() {
   for (std::size_t i = 0; i < maps.size(); ++i) maps[i].id = static_cast<int>(i) + 15 * id - 14;
+}
+
+std::optional<LocalDateTime> World::ReadStartTime() {
+  std::string text = GameData::Store().GetString(StartTimeKey(), FormatLocalDateTime(LocalClock::Now()));
+  auto start = ParseLocalDateTime(text);
+  if (!start)
+    Log::Error("World " + std::to_string(id) + ": the cool-down start \"" + text + "\" stored under " +
+               StartTimeKey() + " is not a date-time (expected YYYY-MM-DD HH:MM:SS)");
+  return start;
+}
+
+void World::ActiveCoolDownUnlock(TimerQueue& ticker) {
+  if (!unlock().Value() || _isCoolDown || UnlockTime().Value()) return;
+  _isCoolDown = true;
+  auto& store = GameData::Store();
+  if (!store.HasKey(StartTimeKey())) store.SetString(StartTimeKey(), FormatLocalDateTime(LocalClock::Now()));
+  auto start = ReadStartTime();
+  if (!start) return;
+  CheckTime(*start);
+  StartTicker(ticker, *start);
+}
+
+void World::ClickUnlockTime(TimerQueue& ticker) {
+  auto parsed = ReadStartTime();
+  LocalDateTime start = LocalDateTime::min();  // an unreadable start lets the world open at once
+  if (parsed) {
+    start = *parsed - std::chrono::seconds(_timePerAds);
+    GameData::Store().SetString(StartTimeKey(), FormatLocalDateTime(start));
+  }
+  CheckTime(start);
+  StartTicker(ticker, start);
+}
+
+void World::StartTicker(TimerQueue& ticker, LocalDateTime start) {
+  _oberver.Dispose();
+  _oberver = ticker.Every(1.0, [this, start] {
+    if (!UnlockTime().Value()) CheckTime(start);
+  });
+}
+
+void World::CheckTime(LocalDateTime firstCurTime) {
+  double elapsed = (LocalClock::Now() - firstCurTime).count();
+  if (elapsed >= _durationCoolDown) UnlockTime().SetValue(true);
+  // Beyond the int range counts as the largest int; 64 bits keep the subtraction defined.
+  double whole = std::trunc(elapsed);
+  long long elapsedSeconds = whole >= static_cast<double>(INT_MAX)   ? INT_MAX
+                             : whole <= static_cast<double>(INT_MIN) ? INT_MIN
+                                                                     : static_cast<long long>(whole);
+  long long remaining = _durationCoolDown - elapsedSeconds;
+  if (remaining <= 0) {
+    _timeCool.SetValue("");
+    return;
+  }
+  long long dayCount = remaining / 86400;
+  char buffer[64];
+  if (dayCount > 0)
+    std::snprintf(buffer, sizeof buffer, "%lld.%02lld:%02lld:%02lld", dayCount, remaining % 86400 / 3600,
+                  remaining % 3600 / 60, remaining % 60);
+  else
+    std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", remaining / 3600, remaining % 3600 / 60,
+                  remaining % 60);
+  _timeCool.SetValue(buffer);
 }
 
 int World::StarTotal() {

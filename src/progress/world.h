@@ -2,11 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/reactive_property.h"
 #include "core/signal.h"
+#include "core/timer_queue.h"
+#include "platform/base/local_clock.h"
 #include "platform/scene/object_ref.h"
 #include "platform/scene/type_builder.h"
 #include "progress/map.h"
@@ -40,6 +43,9 @@ class World {
   // "world_complete_" + id: the last level has been won.
   BoolReactiveProperty& complete();
 
+  // Remaining cool-down as "hh:mm:ss" ("d.hh:mm:ss" from a day on); "" when none remains.
+  StringReactiveProperty& TimeCool() { return _timeCool; }
+
   const std::string& BgWorld() const { return _pathBg; }
 
   // Opens level nextLvId when it belongs to this world, then checks completion.
@@ -49,12 +55,29 @@ class World {
   // Authoring: numbers the maps by the id rule.
   void AutoSetId();
 
+  // Starts the cool-down countdown of an opened world, once per run: stores the start
+  // time the first time ever, then ticks every second of `ticker` (a real-time queue).
+  void ActiveCoolDownUnlock(TimerQueue& ticker);
+  // A completed rewarded video: moves the stored start back by _timePerAds seconds.
+  void ClickUnlockTime(TimerQueue& ticker);
+  // Opens the world when the cool-down counted from `firstCurTime` has run out; updates TimeCool.
+  void CheckTime(LocalDateTime firstCurTime);
+  // The countdown was started in this run.
+  bool IsCoolDown() const { return _isCoolDown; }
+  int DurationCoolDown() const { return _durationCoolDown; }
+  int TimePerAds() const { return _timePerAds; }
+  // "first_curTime_chapter_" + id: the cool-down start as local date-time text.
+  std::string StartTimeKey() const { return "first_curTime_chapter_" + std::to_string(id); }
+
   // Stars won over all maps, and the most there are to win (three per map).
   int StarTotal();
   int StarMax() const { return 3 * static_cast<int>(maps.size()); }
 
  private:
   void OpenFirstMap();
+  // The stored start; none when the text does not read as a date-time.
+  std::optional<LocalDateTime> ReadStartTime();
+  void StartTicker(TimerQueue& ticker, LocalDateTime start);
 
   int _durationCoolDown = 600;  // seconds of real time before an opened world is playable
   int _timePerAds = 600;        // seconds one completed rewarded video takes off the cool-down
@@ -66,6 +89,10 @@ class World {
   Subscription _unlockTimeWriter;
   std::unique_ptr<BoolReactiveProperty> _complete;
   Subscription _completeWriter;
+
+  StringReactiveProperty _timeCool;
+  bool _isCoolDown = false;
+  Subscription _oberver;  // the one-second countdown ticker
 };
 
 }  // namespace rb

@@ -1,0 +1,463 @@
+#include "menus/menu_world_popup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/message_broker.h"
+#include "core/random.h"
+#include "flow/game_data.h"
+#include "flow/level_messages.h"
+#include "menus/cell_world_ui.h"
+#include "menus/cool_down_text.h"
+#include "menus/level_map_check.h"
+#include "menus/menu_level_popup.h"
+#include "platform/base/log.h"
+#include "platform/scene/resources.h"
+#include "platform/scene/scene.h"
+#include "platform/tween/tween_animation.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_list.h"
+#include "platform/ui/text.h"
+#include "progress/ball_data.h"
+#include "progress/ball_data_manager.h"
+#include "progress/world.h"
+#include "services/ads_manager.h"
+#include "services/tracking_manager.h"
+
+// The settings screen and the ball shop are written beside this menu; their buttons
+// work once those screens exist.
+#if __has_include("screens/popup_setting.h")
+#include "screens/popup_setting.h"
+#define RB_HAS_POPUP_SETTING 1
+#endif
+#if __has_include("menus/popup_selected_ball.h")
+#include "menus/popup_selected_ball.h"
+#define RB_HAS_POPUP_SELECTED_BALL 1
+#endif
+
+namespace rb {
+
+namespace {
+
+void SetShownObject(GameObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+template <typename T>
+void SetShownRef(const Ref<T>& ref, bool shown) {
+  if (T* c = ref.Get()) c->gameObject().SetActive(shown);
+}
+
+void SetText(const Ref<Text>& text, std::string value) {
+  if (Text* t = text.Get()) t->SetText(std::move(value));
+}
+
+// The newest level of a world the player may start, or null.
+Map* LastUnlockedMap(World& world) {
+  Map* last = nullptr;
+  for (auto& map : world.maps)
+    if (map.Unlock().Value()) last = &map;
+  return last;
+}
+
+Resources* AssetsOf(Scene& scene) {
+  if (auto* r = scene.Service<Resources>()) return r;
+  return GameData::Assets();
+}
+
+}  // namespace
+
+void MenuWorldPopup::Describe(TypeBuilder<MenuWorldPopup>& t) {
+  t.Field("_groupPlay", &MenuWorldPopup::_groupPlay)
+      .Field("_adsUnlockTimeBtn", &MenuWorldPopup::_adsUnlockTimeBtn)
+      .Field("_timeCool", &MenuWorldPopup::_timeCool)
+      .Field("_lockLv", &MenuWorldPopup::_lockLv)
+      .Field("_levelPlaytxt", &MenuWorldPopup::_levelPlaytxt)
+      .Field("_playBtn", &MenuWorldPopup::_playBtn)
+      .Field("_playNothankBtn", &MenuWorldPopup::_playNothankBtn)
+      .Field("_trialBtn", &MenuWorldPopup::_trialBtn)
+      .Field("_playLockBtn", &MenuWorldPopup::_playLockBtn)
+      .Field("_selectLvBtn", &MenuWorldPopup::_selectLvBtn)
+      .Field("_selectLvBtn2", &MenuWorldPopup::_selectLvBtn2)
+      .Field("_settingBtn", &MenuWorldPopup::_settingBtn)
+      .Field("_nextBtn", &MenuWorldPopup::_nextBtn)
+      .Field("_previousBtn", &MenuWorldPopup::_previousBtn)
+      .Field("_ballBtn", &MenuWorldPopup::_ballBtn)
+      .Field("_nameChapter", &MenuWorldPopup::_nameChapter)
+      .Field("_canvas", &MenuWorldPopup::_canvas)
+      .Field("_worlds", &MenuWorldPopup::_worlds)
+      .Field("_cellViewSize", &MenuWorldPopup::_cellViewSize)
+      .Field("cellViewTemplate", &MenuWorldPopup::cellViewTemplate)
+      .Field("scroller", &MenuWorldPopup::scroller)
+      .Field("_onStart", &MenuWorldPopup::_onStart)
+      .Field("_tweenType", &MenuWorldPopup::_tweenType)
+      .Field("_useSpace", &MenuWorldPopup::_useSpace)
+      .Field("_cellOffset", &MenuWorldPopup::_cellOffset)
+      .Field("_scrollerOffset", &MenuWorldPopup::_scrollerOffset)
+      .Field("_tweenTime", &MenuWorldPopup::_tweenTime)
+      .Field("_mainPanel", &MenuWorldPopup::_mainPanel)
+      .Field("_coinTxt", &MenuWorldPopup::_coinTxt);
+}
+
+void MenuWorldPopup::Awake() {
+  // From the main screen on, the game prints nothing (--log keeps it on).
+  Log::SetEnabled(false);
+  SetShown(_onStart);
+  LoadWorlds();
+  auto& broker = MessageBroker::Default();
+  _diposable += broker.Receive<MessageResetGroupBtn>([this](const MessageResetGroupBtn&) {
+    _newBall = false;
+    SetBtn();
+  });
+  _diposable += broker.Receive<Message>([this](const Message&) {
+    SetShown(true);
+    Show();
+  });
+  // However a level starts (a menu, --level), the menu makes way for it.
+  _diposable += broker.Receive<ClickPlayMessage>([this](const ClickPlayMessage&) { SetShown(false); });
+  for (auto& world : _worldList)
+    _diposable += world->cbCompleteChapter.Connect([this](int completedId) { OnChapterComplete(completedId); });
+  GameData::Instance().TotalWorld = _worldList;
+  if (_coinTxt)
+    _diposable += GameData::Instance().Coin().Subscribe([this](const int& coin) { SetText(_coinTxt, std::to_string(coin)); });
+}
+
+void MenuWorldPopup::LoadWorlds() {
+  Resources* resources = AssetsOf(scene());
+  if (!resources) {
+    Log::Error("MenuWorldPopup: no resources to load the worlds from");
+    return;
+  }
+  for (std::size_t i = 0; i < _worlds.size(); ++i) {
+    const std::string& path = _worlds[i].path;
+    auto world = resources->Record<World>(path);
+    if (!world) {
+      Log::Error("MenuWorldPopup: _worlds[" + std::to_string(i) + "]: cannot load the world \"" + path + "\" (" +
+                 resources->FileLabel(path) + ")");
+      continue;
+    }
+    if (world->id != static_cast<int>(_worldList.size()) + 1)
+      Log::Warning("MenuWorldPopup: " + resources->FileLabel(path) + " has id " + std::to_string(world->id) +
+                   " but is world " + std::to_string(_worldList.size() + 1) + " of the list");
+    _worldList.push_back(std::move(world));
+  }
+  if (_worldList.empty()) Log::Error("MenuWorldPopup: _worlds holds no world that loads; the menu has nothing to show");
+}
+
+void MenuWorldPopup::Start() {
+  _started = true;
+  auto& data = GameData::Instance();
+  std::shared_ptr<World> current;
+  for (auto& world : _worldList)
+    if (world->id == data.HighestChapterId()) current = world;
+  if (!current && !_worldList.empty()) {
+    Log::Warning("MenuWorldPopup: no world has the highest reached id " + std::to_string(data.HighestChapterId()));
+    current = _worldList[LastUnlockedIndex()];
+  }
+  if (current) data.SetCurrentWorld(current);
+
+  auto connect = [this](const Ref<Button>& button, auto action) {
+    if (Button* b = button.Get()) _diposable += b->onClick().Connect(action);
+  };
+  connect(_playBtn, [this] { ClickPlay(); });
+  connect(_playNothankBtn, [this] { ClickPlayNoThanks(); });
+  connect(_trialBtn, [this] { ClickTrial(); });
+  connect(_selectLvBtn, [this] { ClickSelectLevel(); });
+  connect(_selectLvBtn2, [this] { ClickSelectLevel(); });
+#ifdef RB_HAS_POPUP_SETTING
+  connect(_settingBtn, [] { MessageBroker::Default().Publish(PopupSetting::Message{}); });
+#else
+  SetShownRef(_settingBtn, false);
+#endif
+#ifdef RB_HAS_POPUP_SELECTED_BALL
+  connect(_ballBtn, [] { MessageBroker::Default().Publish(PopupSelectedBall::Message{}); });
+#else
+  SetShownRef(_ballBtn, false);
+#endif
+  connect(_nextBtn, [this] {
+    if (_id + 1 >= static_cast<int>(_worldList.size())) return;
+    ++_id;
+    SetScroll();
+  });
+  connect(_previousBtn, [this] {
+    if (_id <= 0) return;
+    --_id;
+    SetScroll();
+  });
+  connect(_adsUnlockTimeBtn, [this] { ClickAdsUnlockTime(); });
+
+  if (ScrollList* list = scroller.Get()) {
+    list->SetDataSource(HandleTo(this));
+    LayoutList();
+    list->ReloadData();
+  }
+  _id = LastUnlockedIndex();
+  JumpAtOnce();
+  SetScroll();
+}
+
+void MenuWorldPopup::OnDestroy() {
+  _diposable.Dispose();
+  _timeObserver.Dispose();
+  _observe.Dispose();
+  _navigationGuard.Dispose();
+}
+
+void MenuWorldPopup::SetShown(bool shown) {
+  if (Canvas* canvas = _canvas.Get()) canvas->SetEnabled(shown);
+  if (shown && _mainPanel) TweenAnimation::RestartById(*_mainPanel.Get(), "");
+}
+
+World* MenuWorldPopup::DisplayedWorld() const {
+  if (_id < 0 || _id >= static_cast<int>(_worldList.size())) return nullptr;
+  return _worldList[_id].get();
+}
+
+int MenuWorldPopup::LastUnlockedIndex() const {
+  int last = 0;
+  for (std::size_t i = 0; i < _worldList.size(); ++i)
+    if (_worldList[i]->unlock().Value()) last = static_cast<int>(i);
+  return last;
+}
+
+void MenuWorldPopup::LayoutList() {
+  ScrollList* list = scroller.Get();
+  if (!list) return;
+  // One world per page: the cell spans the viewport, so a drag snaps to a whole world.
+  float viewport = list->viewportLength();
+  float cell = std::max(_cellViewSize, viewport);
+  float margin = std::max(0.f, std::floor(viewport / 2 - cell / 2));
+  list->SetDirection(ScrollDirection::Horizontal);
+  list->SetMargins(margin, margin);
+  list->SetSpacing(std::max(0.f, std::floor(viewport / 2 - cell)));
+  list->SetSnapping(true);
+}
+
+void MenuWorldPopup::Show() {
+  auto& balls = BallDataManager::Instance();
+  balls.SetCurrentBallTrial(nullptr);
+  GameData::Instance().CurrentScreen = TypeScreen::menu;
+  TryNewBall();
+  _id = LastUnlockedIndex();
+  if (ScrollList* list = scroller.Get()) {
+    if (!_started) list->SetDataSource(HandleTo(this));
+    LayoutList();
+    list->ReloadData();
+  }
+  JumpAtOnce();
+  SetScroll();
+}
+
+void MenuWorldPopup::JumpAtOnce() {
+  if (ScrollList* list = scroller.Get())
+    list->JumpToIndex(_id, _scrollerOffset, _cellOffset, _tweenType, 0, nullptr);
+  SetNavigationClickable(true);
+}
+
+void MenuWorldPopup::SetNavigationClickable(bool clickable) {
+  for (const Ref<Button>* b : {&_previousBtn, &_nextBtn})
+    if (Button* button = b->Get()) button->SetInteractable(clickable);
+}
+
+void MenuWorldPopup::UpdateNavigation() {
+  SetShownRef(_previousBtn, _id > 0);
+  SetShownRef(_nextBtn, _id < static_cast<int>(_worldList.size()) - 1);
+}
+
+void MenuWorldPopup::SetScroll() {
+  SetNavigationClickable(false);
+  auto self = HandleTo(this);
+  auto unblock = [self] {
+    if (MenuWorldPopup* menu = self.Get()) menu->SetNavigationClickable(true);
+  };
+  // A drag cuts the jump short and its completion never comes: give the buttons back anyway.
+  _navigationGuard = scene().realTimers().After(std::max(0.f, _tweenTime) + 0.05, unblock);
+  if (ScrollList* list = scroller.Get()) list->JumpToIndex(_id, _scrollerOffset, _cellOffset, _tweenType, _tweenTime, unblock);
+  else unblock();
+  UpdateNavigation();
+  SetBtn();
+  SetTimeCool();
+}
+
+void MenuWorldPopup::LateUpdate() {
+  ScrollList* list = scroller.Get();
+  if (!list || _worldList.empty()) return;
+  if (_previousBtn && !_previousBtn->interactable()) return;  // our own jump is running
+  // A drag that snapped onto another world makes it the one on display.
+  float at = list->scrollPosition();
+  for (int i = 0; i < list->cellCount(); ++i) {
+    float target = std::clamp(list->CellStart(i) + _cellOffset * list->CellLength(i) - _scrollerOffset * list->viewportLength(),
+                              0.f, list->maxScrollPosition());
+    if (std::fabs(target - at) < 0.5f) {
+      if (i != _id && i < static_cast<int>(_worldList.size())) {
+        _id = i;
+        UpdateNavigation();
+        SetBtn();
+        SetTimeCool();
+      }
+      return;
+    }
+  }
+}
+
+void MenuWorldPopup::SetBtn() {
+  World* w = DisplayedWorld();
+  if (!w) {
+    SetShownObject(_groupPlay.Get(), false);
+    SetShownRef(_adsUnlockTimeBtn, false);
+    SetShownRef(_playLockBtn, true);
+    return;
+  }
+  w->ActiveCoolDownUnlock(scene().realTimers());
+  bool unlocked = w->unlock().Value();
+  bool cooled = w->UnlockTime().Value();
+  SetShownObject(_groupPlay.Get(), unlocked && cooled);
+  // Not opened is locked whatever the cool-down flag says, so some control always shows.
+  SetShownRef(_playLockBtn, !unlocked);
+  SetShownRef(_adsUnlockTimeBtn, unlocked && !cooled);
+  SetText(_nameChapter, w->name);
+  if (!w->maps.empty()) SetText(_lockLv, "You must unlock stage " + std::to_string(w->maps.front().id - 1));
+  if (Map* map = LastUnlockedMap(*w)) SetText(_levelPlaytxt, "Level " + std::to_string(map->id));
+  HandleGroupPlay();
+}
+
+void MenuWorldPopup::HandleGroupPlay() {
+  World* w = DisplayedWorld();
+  if (!w || !(w->unlock().Value() && w->UnlockTime().Value())) return;
+  SetShownRef(_playBtn, !_newBall);
+  SetShownRef(_trialBtn, _newBall);
+  SetShownRef(_playNothankBtn, _newBall);
+}
+
+void MenuWorldPopup::SetTimeCool() {
+  _timeObserver.Dispose();
+  _observe.Dispose();
+  World* w = DisplayedWorld();
+  if (!w) return;
+  _timeObserver = w->TimeCool().Subscribe([this](const std::string& text) { SetText(_timeCool, CoolDownClockText(text)); });
+  _observe = w->UnlockTime().Subscribe([this](const bool&) { SetBtn(); });
+}
+
+void MenuWorldPopup::TryNewBall() {
+  auto& data = GameData::Instance();
+  if (data.HighestLevelInChapter() <= 3 && data.HighestChapterId() <= 1) return;
+  auto& random = Random::Shared();
+  _newBall = random.Range(0, 10) >= 8;
+  if (!_newBall) return;
+  std::vector<std::shared_ptr<BallData>> locked;
+  for (auto& ball : BallDataManager::Instance().BallDatas())
+    if (!ball->unlock().Value()) locked.push_back(ball);
+  if (locked.empty()) {
+    _newBall = false;
+    return;
+  }
+  auto trial = locked[static_cast<std::size_t>(random.Range(0, static_cast<int>(locked.size())))];
+  BallDataManager::Instance().SetCurrentBallTrial(trial);
+  MessageBroker::Default().Publish(CellWorldUi::Message(trial));
+}
+
+void MenuWorldPopup::OnChapterComplete(int completedId) {
+  if (completedId < 0 || completedId >= static_cast<int>(_worldList.size())) return;
+  auto& next = _worldList[completedId];
+  next->unlock().SetValue(true);
+  auto& data = GameData::Instance();
+  data.SetCurrentWorld(next);
+  data.SetHighestChapterId(completedId + 1);
+}
+
+void MenuWorldPopup::ClickPlay() {
+  World* w = DisplayedWorld();
+  if (!w) return;
+  Map* map = LastUnlockedMap(*w);
+  if (!map) {
+    Log::Error("MenuWorldPopup: " + w->name + " has no open level to play");
+    return;
+  }
+  if (!HasLevelMap(map->id)) {
+    // Stay on the menu: a level without its map could not be played or left.
+    Log::Error("MenuWorldPopup: level " + std::to_string(map->id) + " has no map template \"" +
+               LevelMapPath(map->id) + "\"");
+    return;
+  }
+  SetShown(false);
+  auto& data = GameData::Instance();
+  data.SetCurrentWorld(_worldList[_id]);
+  data.SetCurrentMap(map);
+  data.Lv().SetValue(map->id);
+  MessageBroker::Default().Publish(ClickPlayMessage{});
+}
+
+void MenuWorldPopup::ClickPlayNoThanks() {
+  BallDataManager::Instance().SetCurrentBallTrial(nullptr);
+  ClickPlay();
+}
+
+void MenuWorldPopup::ClickTrial() {
+  auto& ads = AdsManager::Instance();
+  if (ads.IsReadyRewardVideo() && TrackingManager::instance)
+    TrackingManager::instance->LogWith("ads_reward", "ads_reward_param", "click_trail_new_ball");
+  auto self = HandleTo(this);
+  ads.ShowRewardedVideo([self](bool success) {
+    MenuWorldPopup* menu = self.Get();
+    if (success && menu) menu->ClickPlay();
+  });
+}
+
+void MenuWorldPopup::ClickSelectLevel() {
+  World* w = DisplayedWorld();
+  if (!w) return;
+  BallDataManager::Instance().SetCurrentBallTrial(nullptr);
+  SetShown(false);
+  GameData::Instance().SetCurrentWorld(_worldList[_id]);
+  MessageBroker::Default().Publish(MenuLevelPopup::Message(false));
+}
+
+void MenuWorldPopup::ClickAdsUnlockTime() {
+  if (_id < 0 || _id >= static_cast<int>(_worldList.size())) return;
+  auto& ads = AdsManager::Instance();
+  if (ads.IsReadyRewardVideo() && TrackingManager::instance)
+    TrackingManager::instance->LogWith("ads_reward", "ads_reward_param", "click_unlock_time_new_chapter");
+  auto self = HandleTo(this);
+  std::weak_ptr<World> world = _worldList[_id];
+  ads.ShowRewardedVideo([self, world](bool success) {
+    MenuWorldPopup* menu = self.Get();
+    auto w = world.lock();
+    if (!success || !menu || !w) return;
+    w->ClickUnlockTime(menu->scene().realTimers());
+    menu->SetBtn();
+  });
+}
+
+int MenuWorldPopup::CellCount() { return static_cast<int>(_worldList.size()); }
+
+std::optional<Vec2> MenuWorldPopup::CellSize(int index) {
+  (void)index;
+  ScrollList* list = scroller.Get();
+  float viewport = list ? list->viewportLength() : 0;
+  float height = 0;
+  if (list)
+    if (auto* rt = list->GetComponent<RectTransform>()) height = rt->size().y;
+  return Vec2{std::max(_cellViewSize, viewport), height};
+}
+
+GameObject& MenuWorldPopup::CellForIndex(int index, GameObject* reused) {
+  GameObject* cell = reused;
+  ScrollList* list = scroller.Get();
+  if (!cell) {
+    Resources* resources = AssetsOf(scene());
+    if (resources && !cellViewTemplate.empty())
+      cell = resources->Instantiate(scene(), cellViewTemplate.path, std::nullopt, std::nullopt,
+                                    list ? &list->content() : nullptr);
+    if (!cell) {
+      Log::Error("MenuWorldPopup: cannot make a world cell from cellViewTemplate \"" + cellViewTemplate.path + "\"");
+      cell = &scene().CreateObject("WorldCell", list ? &list->content() : nullptr);
+    }
+  }
+  if (auto* ui = cell->GetComponent<CellWorldUi>(); ui && index >= 0 && index < CellCount()) ui->Set(_worldList[index]);
+  return *cell;
+}
+
+}  // namespace rb
