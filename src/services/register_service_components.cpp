@@ -1,0 +1,13 @@
+#include "services/register_service_components.h"
+
+#include "platform/scene/component_registry.h"
+#include "services/rewarded_video_overlay.h"
+
+namespace rb {
+
+void RegisterServiceComponents() {
+  auto& r = ComponentRegistry::Instance();
+  r.Register<RewardedVideoOverlay>("RewardedVideoOverlay");
+}
+
+}  // namespace rb
