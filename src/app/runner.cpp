@@ -9,6 +9,7 @@
 #include "app/game_report.h"
 #include "app/game_services.h"
 #include "app/level_launcher.h"
+#include "app/overview.h"
 #include "app/register_app_components.h"
 #include "core/message_broker.h"
 #include "platform/base/data_directory.h"
@@ -240,7 +241,11 @@ nlohmann::json Runner::Report() const {
 }
 
 int Runner::Finish() {
-  if (!_cl.screenshotFile.empty()) Screenshot(_cl.screenshotFile);
+  if (!_cl.screenshotFile.empty()) {
+    std::string error;
+    if (_cl.overview && !FitCameraToLevel(_engine->scene(), error)) _errors.push_back("overview: " + error);
+    Screenshot(_cl.screenshotFile);
+  }
   if (!_cl.recordFile.empty()) {
     std::string error;
     if (!_recording.Save(_cl.recordFile, error)) _errors.push_back("record: " + error);
