@@ -27,15 +27,12 @@
 #include "services/ads_manager.h"
 #include "services/tracking_manager.h"
 
-// The settings screen and the ball shop are written beside this menu; their buttons
-// work once those screens exist.
+#include "menus/popup_selected_ball.h"
+
+// The settings screen is written beside this menu; its button shows once it exists.
 #if __has_include("screens/popup_setting.h")
 #include "screens/popup_setting.h"
 #define RB_HAS_POPUP_SETTING 1
-#endif
-#if __has_include("menus/popup_selected_ball.h")
-#include "menus/popup_selected_ball.h"
-#define RB_HAS_POPUP_SELECTED_BALL 1
 #endif
 
 namespace rb {
@@ -172,11 +169,7 @@ void MenuWorldPopup::Start() {
 #else
   SetShownRef(_settingBtn, false);
 #endif
-#ifdef RB_HAS_POPUP_SELECTED_BALL
   connect(_ballBtn, [] { MessageBroker::Default().Publish(PopupSelectedBall::Message{}); });
-#else
-  SetShownRef(_ballBtn, false);
-#endif
   connect(_nextBtn, [this] {
     if (_id + 1 >= static_cast<int>(_worldList.size())) return;
     ++_id;

@@ -123,6 +123,8 @@ void World::StartTicker(TimerQueue& ticker, LocalDateTime start) {
 
 void World::CheckTime(LocalDateTime firstCurTime) {
   double elapsed = (LocalClock::Now() - firstCurTime).count();
+  // A microsecond of slack: frame times summed in binary fractions fall just short of whole seconds.
+  if (elapsed >= 0) elapsed += 1e-6;
   if (elapsed >= _durationCoolDown) UnlockTime().SetValue(true);
   // Beyond the int range counts as the largest int; 64 bits keep the subtraction defined.
   double whole = std::trunc(elapsed);

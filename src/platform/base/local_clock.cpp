@@ -83,7 +83,7 @@ LocalDateTime SystemLocalClock::Now() const {
   return LocalDateTime(duration<double>(whole.time_since_epoch()) + fraction);
 }
 
-VirtualLocalClock::VirtualLocalClock() : _now(*ParseLocalDateTime(kDefaultStart)) {}
+VirtualLocalClock::VirtualLocalClock() : _start(*ParseLocalDateTime(kDefaultStart)) {}
 
 const ILocalClock& LocalClock::Current() {
   static const SystemLocalClock system;

@@ -38,15 +38,20 @@ class VirtualLocalClock : public ILocalClock {
   static constexpr const char* kDefaultStart = "2025-01-01 09:00:00";
 
   VirtualLocalClock();
-  explicit VirtualLocalClock(LocalDateTime start) : _now(start) {}
+  explicit VirtualLocalClock(LocalDateTime start) : _start(start) {}
 
-  LocalDateTime Now() const override { return _now; }
-  void Set(LocalDateTime now) { _now = now; }
+  LocalDateTime Now() const override { return _start + std::chrono::duration<double>(_elapsed); }
+  void Set(LocalDateTime now) {
+    _start = now;
+    _elapsed = 0;
+  }
   // Moves the clock on (or back, with a negative amount) by seconds.
-  void Advance(double seconds) { _now += std::chrono::duration<double>(seconds); }
+  void Advance(double seconds) { _elapsed += seconds; }
 
  private:
-  LocalDateTime _now;
+  // Frame times add up apart from the date, where a double still resolves them finely.
+  LocalDateTime _start;
+  double _elapsed = 0;
 };
 
 // The clock the game reads. Unset, it is the system clock.
