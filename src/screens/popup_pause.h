@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/scene/component.h"
+#include "platform/scene/object_ref.h"
+#include "platform/scene/type_builder.h"
+
+namespace rb {
+
+class Button;
+class Canvas;
+class Image;
+
+// The pause screen, opened from the gameplay HUD. While it is shown the game clock
+// stands at 0; resume, replay and back to the level menu start it again. It also
+// carries the sound and music switches. Publishing its Message opens it.
+class PopupPause : public Component {
+ public:
+  struct Message {};
+
+  static void Describe(TypeBuilder<PopupPause>& t);
+
+  bool IsShown() const;
+  // Starts the clock again and hides the screen.
+  void Resume();
+  void Menu();
+  void Replay();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  void Open();
+
+  Ref<Canvas> _canvas;
+  Ref<Button> _closeBtn;
+  Ref<Button> _replayBtn2;
+  Ref<Button> _menuBtn;
+  Ref<Button> _soundBtn;
+  Ref<Button> _musicBtn;
+  ResourcePath _soundOn;
+  ResourcePath _soundOff;
+  ResourcePath _musicOn;
+  ResourcePath _musicOff;
+  Ref<Image> _soundIcon;
+  Ref<Image> _musicIcon;
+  Ref<GameObject> _mainPanel;
+};
+
+}  // namespace rb

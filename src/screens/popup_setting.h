@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/scene/component.h"
+#include "platform/scene/object_ref.h"
+#include "platform/scene/type_builder.h"
+
+namespace rb {
+
+class Button;
+class Canvas;
+class Image;
+
+// The settings screen of the world menu: the sound and music switches (the same
+// stored ones the pause screen shows) and the way to the language screen. It does
+// not touch the game clock. Publishing its Message opens it.
+class PopupSetting : public Component {
+ public:
+  struct Message {};
+
+  static void Describe(TypeBuilder<PopupSetting>& t);
+
+  bool IsShown() const;
+  void Close();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  void Open();
+
+  Ref<Canvas> _canvas;
+  Ref<Button> _langugeBtn;
+  Ref<Button> _musicBtn;
+  Ref<Button> _soundBtn;
+  Ref<Button> _closeBtn;
+  ResourcePath _soundOn;
+  ResourcePath _soundOff;
+  ResourcePath _musicOn;
+  ResourcePath _musicOff;
+  Ref<Image> _soundIcon;
+  Ref<Image> _musicIcon;
+  Ref<GameObject> _mainPanel;
+};
+
+}  // namespace rb

@@ -1,0 +1,25 @@
+#include "screens/register_screen_components_a.h"
+
+#include "platform/scene/component_registry.h"
+#include "screens/coin_game_ui.h"
+#include "screens/game_play_ui.h"
+#include "screens/popup_pause.h"
+#include "screens/popup_rating.h"
+#include "screens/popup_select_langague.h"
+#include "screens/popup_setting.h"
+#include "screens/star_game_ui.h"
+
+namespace rb {
+
+void RegisterScreenComponentsA() {
+  auto& r = ComponentRegistry::Instance();
+  r.Register<PopupPause>("PopupPause");
+  r.Register<PopupSetting>("PopupSetting");
+  r.Register<PopupSelectLangague>("PopupSelectLangague");
+  r.Register<PopupRating>("PopupRating");
+  r.Register<GamePlayUi>("GamePlayUi");
+  r.Register<StarGameUI>("StarGameUI");
+  r.Register<CoinGameUI>("CoinGameUI");
+}
+
+}  // namespace rb

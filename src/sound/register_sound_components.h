@@ -1,0 +1,8 @@
+#pragma once
+
+namespace rb {
+
+// Registers the sound components (SoundManager, SoundBtn) for templates.
+void RegisterSoundComponents();
+
+}  // namespace rb
