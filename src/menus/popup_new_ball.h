@@ -38,6 +38,7 @@ class PopupNewBall : public Component {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
   void Start() override;
 
  private:

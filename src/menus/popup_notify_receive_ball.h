@@ -33,6 +33,7 @@ class PopupNotifyReceiveBall : public Component {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   void Close();

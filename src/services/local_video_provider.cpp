@@ -57,6 +57,8 @@ LocalVideoProvider::Availability LocalVideoProvider::ReadAvailability() const {
   if (!settings) return {};
   std::string text = settings->GetString(kSetting, "always");
   if (auto parsed = ParseAvailability(text)) return *parsed;
+  if (text == _warnedAvailability) return {};
+  _warnedAvailability = text;  // once per bad value, not on every check
   Log::Warning(std::string("setting ") + kSetting + " = \"" + text +
                "\" is not always, never or fill:<0..1>; using always");
   return {};

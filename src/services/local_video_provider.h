@@ -59,6 +59,7 @@ class LocalVideoProvider : public IMediationSdk {
   bool _showing = false;
   bool _lastReported = false;
   Handle<RewardedVideoOverlay> _overlay;
+  mutable std::string _warnedAvailability;
   // Lets the overlay's callbacks see that the provider is gone.
   std::shared_ptr<LocalVideoProvider*> _self;
 };
