@@ -1,0 +1,198 @@
+"""Expands a compact hand-written level layout (layouts/lNN.py) into a map template (content/MyMaps/map_N.json)."""
+import math, os, sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from fmt import dumps
+
+# content/MyMaps of this checkout; a layout run with --out DIR writes there instead.
+MAPS_DIR = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "MyMaps"))
+
+STYLES = {
+    # body gradient top->bottom, top band colour, highlight, outline
+    "grass": (["#9b6a3f", "#5e3b20"], "#6cc04a", "#a6e27a", "#3e2614"),
+    "stone": (["#9ea7ad", "#5f6a72"], "#7fae5a", "#b7dc8e", "#37414a"),
+    "snow":  (["#8aa4c0", "#4d6580"], "#f4fbff", "#ffffff", "#2c3e55"),
+    "sand":  (["#e0b872", "#b08442"], "#8fc25a", "#c1e58f", "#6b4a1e"),
+}
+
+def r(v): return round(v, 3)
+
+class Level:
+    def __init__(self, n, bl, tr, style="grass"):
+        self.n, self.bl, self.tr, self.style = n, bl, tr, style
+        self.children, self.counts = [], {}
+        self.stars = 0; self.ncoins = 0
+    def _name(self, base):
+        self.counts[base] = self.counts.get(base, 0) + 1
+        return f"{base}{self.counts[base]}"
+    def add(self, o): self.children.append(o); return o
+
+    # ---- terrain -------------------------------------------------------------
+    def ground(self, top, bottom=None, style=None, band=0.32, friction=0.6, name="Ground"):
+        """Solid terrain: `top` is the surface profile left to right; the body goes down to `bottom`."""
+        style = style or self.style
+        if bottom is None: bottom = self.bl[1] - 1
+        body, bandc, hi, outline = STYLES[style]
+        pts = [list(p) for p in top] + [[top[-1][0], bottom], [top[0][0], bottom]]
+        self._solid(name, pts, top, body, bandc, hi, outline, band, friction)
+    def block(self, x, y, w, h, style=None, band=0.28, friction=0.6, name="Ledge", rounded=0.25):
+        """Floating platform, (x, y) = centre of its top edge."""
+        style = style or self.style
+        body, bandc, hi, outline = STYLES[style]
+        c = min(rounded, h / 2)
+        x0, x1 = x - w / 2, x + w / 2
+        top = [[r(x0), r(y)], [r(x1), r(y)]]
+        pts = [[x0, y], [x1, y], [x1, y - h + c], [x1 - c, y - h], [x0 + c, y - h], [x0, y - h + c]]
+        self._solid(name, [[r(a), r(b)] for a, b in pts], top, body, bandc, hi, outline, band, friction)
+    def _solid(self, base, pts, top, body, bandc, hi, outline, band, friction):
+        bandpts = [list(p) for p in top] + [[p[0], r(p[1] - band)] for p in reversed(top)]
+        shapes = [
+            {"type": "polygon", "points": pts, "fill": {"gradient": body, "direction": "vertical"},
+             "outline": {"width": 0.08, "color": outline}},
+            {"type": "polygon", "points": bandpts, "fill": bandc},
+            {"type": "line", "points": [list(p) for p in top], "width": 0.08, "color": hi},
+        ]
+        self.add({"name": self._name(base), "components": [
+            {"type": "PolygonCollider2D", "points": pts, "friction": friction},
+            {"type": "SpriteRenderer", "_sortingOrder": 1, "_shapes": shapes}]})
+    def bridge(self, x0, x1, y, name="Bridge"):
+        """A thin wooden plank bridge (solid)."""
+        w = x1 - x0
+        shapes = [{"type": "box", "size": [r(w), 0.3], "offset": [0, -0.15], "cornerRadius": 0.05,
+                   "fill": {"gradient": ["#c48a4a", "#8a5a2b"], "direction": "vertical"},
+                   "outline": {"width": 0.05, "color": "#4e2f14"}}]
+        k = int(w / 0.8)
+        for i in range(1, k):
+            xx = r(-w / 2 + i * w / k)
+            shapes.append({"type": "line", "points": [[xx, -0.02], [xx, -0.28]], "width": 0.04, "color": "#5d3a1a"})
+        for px in (-w / 2 + 0.1, w / 2 - 0.1):
+            shapes.append({"type": "box", "size": [0.14, 1.0], "offset": [r(px), -0.5], "fill": "#5d3a1a"})
+        self.add({"name": self._name(name), "position": [r((x0 + x1) / 2), r(y), 0], "components": [
+            {"type": "BoxCollider2D", "size": [r(w), 0.3], "offset": [0, -0.15], "friction": 0.6},
+            {"type": "SpriteRenderer", "_sortingOrder": 1, "_shapes": shapes}]})
+
+    # ---- decoration --------------------------------------------------------------
+    def bush(self, x, y, s=1.0):
+        sh = [{"type": "circle", "radius": r(0.45 * s), "offset": [r(-0.4 * s), r(0.3 * s)], "fill": "#4f9a3a"},
+              {"type": "circle", "radius": r(0.6 * s), "offset": [0, r(0.45 * s)], "fill": "#5fb045"},
+              {"type": "circle", "radius": r(0.42 * s), "offset": [r(0.45 * s), r(0.28 * s)], "fill": "#4f9a3a"}]
+        self.add({"name": self._name("Bush"), "position": [r(x), r(y), 0],
+                  "components": [{"type": "SpriteRenderer", "_sortingOrder": -3, "_shapes": sh}]})
+    def tree(self, x, y, s=1.0):
+        sh = [{"type": "box", "size": [r(0.3 * s), r(2.2 * s)], "offset": [0, r(1.1 * s)], "fill": "#6d4c2f"},
+              {"type": "circle", "radius": r(1.0 * s), "offset": [0, r(2.6 * s)], "fill": "#3f8f3a"},
+              {"type": "circle", "radius": r(0.75 * s), "offset": [r(-0.6 * s), r(2.1 * s)], "fill": "#4aa043"},
+              {"type": "circle", "radius": r(0.7 * s), "offset": [r(0.65 * s), r(2.2 * s)], "fill": "#4aa043"}]
+        self.add({"name": self._name("Tree"), "position": [r(x), r(y), 0],
+                  "components": [{"type": "SpriteRenderer", "_sortingOrder": -4, "_shapes": sh}]})
+    def rock(self, x, y, s=1.0):
+        sh = [{"type": "polygon", "points": [[r(-0.6 * s), 0], [r(-0.4 * s), r(0.45 * s)], [r(0.1 * s), r(0.6 * s)],
+                                            [r(0.55 * s), r(0.3 * s)], [r(0.65 * s), 0]],
+               "fill": {"gradient": ["#b0b8bf", "#7d868d"], "direction": "vertical"},
+               "outline": {"width": 0.05, "color": "#4a5258"}}]
+        self.add({"name": self._name("Rock"), "position": [r(x), r(y), 0],
+                  "components": [{"type": "SpriteRenderer", "_sortingOrder": -3, "_shapes": sh}]})
+    def arrow(self, x, y):
+        """A wooden arrow sign pointing right: no words needed."""
+        sh = [{"type": "box", "size": [0.12, 1.1], "offset": [0, 0.55], "fill": "#6d4c41"},
+              {"type": "polygon", "points": [[-0.5, 0.85], [0.3, 0.85], [0.55, 1.1], [0.3, 1.35], [-0.5, 1.35]],
+               "fill": "#d7a15b", "outline": {"width": 0.05, "color": "#5d3a1a"}}]
+        self.add({"name": self._name("Arrow"), "position": [r(x), r(y), 0],
+                  "components": [{"type": "SpriteRenderer", "_sortingOrder": -2, "_shapes": sh}]})
+
+    # ---- flow ------------------------------------------------------------------
+    def checkpoint(self, x, y, start=False):
+        o = {"template": "Maps/CheckPoint", "name": ("CheckPointStart" if start else self._name("CheckPoint")),
+             "position": [r(x), r(y), 0]}
+        if start:
+            o["components"] = [{"type": "CheckPoint", "_startPoint": True}]
+            o["children"] = [{"name": "StartMap", "active": True}]
+        return self.add(o)
+    def goal(self, x, y):
+        self.goal_pos = (x, y)
+        # The goal's trigger is 2 high and centred: stand it 1 above the ground.
+        self.add({"template": "Elements/WinPoint", "name": "Goal", "position": [r(x), r(y + 1), 0]})
+    def endmap(self, x, y):
+        self.add({"name": "EndMap", "position": [r(x), r(y), 0]})
+
+    # ---- pickups -----------------------------------------------------------------
+    def star(self, x, y):
+        self.stars += 1
+        self.add({"template": "Elements/Star", "name": f"Star{self.stars}", "position": [r(x), r(y), 0]})
+    def coin(self, x, y):
+        self.ncoins += 1
+        self.add({"template": "Elements/Coin", "name": self._name("Coin"), "position": [r(x), r(y), 0]})
+    def coins(self, pts):
+        for p in pts: self.coin(*p)
+    def coin_line(self, x0, x1, y, n):
+        for i in range(n): self.coin(x0 + (x1 - x0) * i / max(1, n - 1), y)
+    def coin_arc(self, x0, x1, y, h, n):
+        for i in range(n):
+            t = i / max(1, n - 1)
+            self.coin(x0 + (x1 - x0) * t, y + 4 * h * t * (1 - t))
+    def heart(self, x, y):
+        self.add({"template": "Maps/Heart", "name": self._name("Heart"), "position": [r(x), r(y), 0]})
+
+    # ---- hazards -----------------------------------------------------------------
+    def spikes(self, x0, y, n, rot=0):
+        """n spikes side by side starting at x0, standing on y (rot 180: hanging from a ceiling)."""
+        for i in range(n):
+            yy = y + 0.2 if rot == 0 else y - 0.2
+            o = {"template": "Elements/Spike", "name": self._name("Spike"), "position": [r(x0 + i), r(yy), 0]}
+            if rot: o["rotation"] = [0, 0, rot]
+            self.add(o)
+    def pit(self, x0, x1, y):
+        w = x1 - x0
+        self.add({"template": "Elements/DeathBox", "name": self._name("Pit"), "position": [r((x0 + x1) / 2), r(y), 0],
+                  "components": [{"type": "BoxCollider2D", "size": [r(w), 1]},
+                                 {"type": "SpriteRenderer", "_size": [r(w), 1]}]})
+    def water(self, x0, x1, ysurf):
+        """Deep water between x0 and x1; the surface at ysurf (the basin floor must lie below)."""
+        w = x1 - x0
+        self.add({"template": "Elements/BottomWater", "name": self._name("Water"),
+                  "position": [r((x0 + x1) / 2), r(ysurf - 1), 0],
+                  "components": [{"type": "BoxCollider2D", "size": [r(w), 1.6]},
+                                 {"type": "SpriteRenderer", "_size": [r(w), 2]}],
+                  "children": [{"name": "Surface", "components": [
+                      {"type": "BoxCollider2D", "size": [r(w), 0.2]}, {"type": "SpriteRenderer", "_size": [r(w), 0.16]}]}]})
+    def icicle(self, x, yceil):
+        self.add({"template": "Elements/IceDrop", "name": self._name("Icicle"), "position": [r(x), r(yceil - 0.55), 0]})
+    def cannon(self, x, y, facing="Left", interval=3, destroyable=False):
+        o = {"template": "Elements/Cannon", "name": self._name("Cannon"), "position": [r(x), r(y + 0.55), 0]}
+        comps = []
+        if interval != 3 or destroyable:
+            comps.append({"type": "Cannon", "_interval": interval, "_canDestroy": destroyable})
+        children = []
+        anim = {"name": "Anim"}
+        if facing == "Right":
+            comps.append({"type": "BoxCollider2D", "offset": [0.1, -0.1]})
+            children.append({"name": "Muzzle", "position": [1.15, 0.05, 0],
+                             "components": [{"type": "DirectionTrans", "_dir": "Right"}]})
+            anim["scale"] = [-1, 1, 1]
+        if destroyable:
+            anim["components"] = [{"type": "SkeletonAnimation", "_skin": "gun_01"}, {"type": "AnimCannon", "_skin": "gun_01"}]
+        if len(anim) > 1: children.append(anim)
+        if comps: o["components"] = comps
+        if children: o["children"] = children
+        self.add(o)
+    def woodbox(self, x, y, s=1.0):
+        o = {"template": "Maps/WoodBox", "name": self._name("WoodBox"), "position": [r(x), r(y + s / 2), 0]}
+        if s != 1.0: o["scale"] = [s, s, 1]
+        self.add(o)
+
+    def extra(self, o): self.add(o)
+
+    def write(self, root=None):
+        if root is None:
+            root = sys.argv[sys.argv.index("--out") + 1] if "--out" in sys.argv else MAPS_DIR
+        doc = {"name": f"Map{self.n}", "components": [
+            {"type": "MapManager", "_anchorBottomLeft": list(self.bl), "_anchorTopRight": list(self.tr)}],
+            "children": self.children}
+        with open(f"{root}/map_{self.n}.json", "w") as f:
+            f.write(dumps(doc) + "\n")
+
+def hill(x0, x1, y0, h, n=10):
+    """Points of a smooth bump from (x0, y0) to (x1, y0), h high (negative: a dip)."""
+    return [[r(x0 + (x1 - x0) * i / n), r(y0 + h * (1 - math.cos(2 * math.pi * i / n)) / 2)] for i in range(n + 1)]
+def ramp(x0, y0, x1, y1, n=8):
+    """A smooth S-curve slope from (x0, y0) to (x1, y1)."""
+    return [[r(x0 + (x1 - x0) * i / n), r(y0 + (y1 - y0) * (1 - math.cos(math.pi * i / n)) / 2)] for i in range(n + 1)]
