@@ -12,7 +12,12 @@ class Heart : public ItemGamePlay {
 
   void Add() override;
 
+ protected:
+  // With _hasAds the heart is given only after a rewarded video watched to the end.
+  void OnPlayerEnter(Collider2D& other) override;
+
  private:
+  Handle<Collider2D> _colPlayer;  // the ball that touched it
   Ref<GameObject> _icon;
   Ref<GameObject> _bubble;
 };
