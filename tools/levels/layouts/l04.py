@@ -1,9 +1,9 @@
 import os, sys; sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from levelgen import *
-# Level 4: spikes. Single spikes, rows, spikes on ledges and in hollows.
+# Level 4: spikes. A lone spike first, then rows, spikes on a shelf and in a hollow, a spiked floor under stones.
 L = Level(4, (-6, -4), (150, 12))
 top = [[-6, 0], [28, 0], [28, 0.8], [42, 0.8], [42, 0], [48, 0], [48, -1.0], [52, -1.0], [52, 0], [64, 0]] \
-      + hill(64, 72, 0, 1.2, 8)[1:] + hill(72, 80, 0, 1.2, 8)[1:] + hill(80, 88, 0, 1.2, 8)[1:] \
+      + hill(64, 72, 0, 1.2, 8)[1:] + [[80, 0]] + hill(80, 88, 0, 1.2, 8)[1:] \
       + [[96, 0], [96, 0.9], [104, 0.9], [104, 1.8], [114, 1.8]] + ramp(114, 1.8, 120, 0)[1:] + [[150, 0]]
 L.ground(top)
 L.block(126, 1.2, 3, 0.6, style="stone", name="Ledge")
@@ -16,16 +16,16 @@ L.spikes(12, 0, 1)
 L.spikes(20, 0, 3)
 L.spikes(33, 0.8, 2)
 L.spikes(48.5, -1.0, 4)
-L.spikes(71.5, 0, 2)
-L.spikes(79.5, 0, 2)
-L.spikes(122, 0, 14)         # a long row under the stones
+L.spikes(75.5, 0, 2)      # on the flat between two bumps
+L.spikes(123, 0, 13)         # a long row under the stones
 L.coin_line(4, 9, 0.6, 3)
 L.coin_arc(10.5, 13.5, 0.8, 1.2, 3)
 L.coin_arc(18.5, 23.5, 0.8, 1.4, 4)
 L.coin_arc(31.5, 35.5, 1.5, 1.2, 3)
 L.coin_arc(46.5, 53.5, 0.8, 1.4, 4)
-L.coin_arc(69.5, 74.5, 1.4, 1.4, 3)
-L.coin_arc(77.5, 82.5, 1.4, 1.4, 3)
+L.coin_arc(66, 70, 1.8, 0.8, 3)
+L.coin_arc(74, 78.5, 1.0, 1.4, 3)
+L.coin_arc(81, 87, 1.8, 0.8, 3)
 L.coin_line(106, 112, 2.4, 4)
 L.coins([[126, 1.8], [131, 2.8], [136, 2.0]])
 L.star(34, 2.4)      # over the spiked shelf
