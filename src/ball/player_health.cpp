@@ -32,6 +32,7 @@ void Player::SubtractHealth(int damage, std::function<void(int)> cbDied) {
   // A ball a pit took out of play loses its life even while protected: otherwise it
   // would stay hidden in the pit for good.
   if (_immortal && gameObject().activeInHierarchy()) return;
+  if (_lifeLostAt == scene().time().fixedTime && gameObject().activeInHierarchy()) return;
   ballData->health -= damage;
   int lv = GameData::Instance().Lv().Value();
   if (ballData->health <= 0) {
@@ -41,6 +42,7 @@ void Player::SubtractHealth(int damage, std::function<void(int)> cbDied) {
     if (_immortal) EndProtection();
     ballData->life -= 1;
     ballData->health = kRefilledHealth;
+    _lifeLostAt = scene().time().fixedTime;
     if (cbDied) cbDied(ballData->life);
     if (ballData->life < 0) {
       ballData->life = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ball_game.h"
+#include "elements/register_element_components.h"
 #include "flow/game_play_manager.h"
 #include "flow/level_messages.h"
 #include "platform/physics/rigidbody_2d.h"
@@ -41,6 +42,29 @@ TEST(BallLevelRun, ALostLifeRevivesTheBallAtItsCheckpointWithControls) {
   level.game.Hold("right");
   level.game.StepSeconds(1);
   EXPECT_GT(ball.body()->velocity().x, 4.0f);
+}
+
+// Both spikes under a ball on its last health point enter in one step: the first
+// takes the life, the second must not hurt the ball already back at its checkpoint.
+TEST(BallLevelRun, ASecondSpikeInTheStepALifeIsLostLeavesTheRevivedBallWhole) {
+  RegisterElementComponents();
+  BallLevel level;
+  Player& ball = level.ball();
+  level.game.Instantiate("Elements/Spike", {29.6f, 0.2f, 0});
+  level.game.Instantiate("Elements/Spike", {30.4f, 0.2f, 0});
+  level.game.Step(2);
+  ball.ballData->health = 1;
+  ball.transform().SetPosition({30, 0.5f, 0});
+  level.game.Step(3);
+  EXPECT_NEAR(ball.transform().position().x, 0, 0.05f) << "revived at the start";
+  EXPECT_EQ(ball.ballData->life, 1);
+  EXPECT_EQ(ball.ballData->health, 3);
+  EXPECT_FALSE(ball.immortal());
+
+  // Later hits count again.
+  level.game.StepSeconds(0.5);
+  ball.SubtractHealth(1, nullptr);
+  EXPECT_EQ(ball.ballData->health, 2);
 }
 
 TEST(BallLevelRun, ABallReplacedWhileSinkingTakesNoDamageLater) {
