@@ -155,6 +155,8 @@ void MenuWorldPopup::Start() {
     current = _worldList[LastUnlockedIndex()];
   }
   if (current) data.SetCurrentWorld(current);
+  // The game opens on this screen.
+  if (_onStart) data.CurrentScreen = TypeScreen::menu;
 
   auto connect = [this](const Ref<Button>& button, auto action) {
     if (Button* b = button.Get()) _diposable += b->onClick().Connect(action);

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "core/message_broker.h"
+#include "flow/level_messages.h"
+#include "menu_game.h"
+#include "menus/cell_world_ui.h"
+#include "platform/base/log_capture.h"
+#include "platform/ui/image.h"
+#include "platform/ui/scroll_list.h"
+#include "progress/ball_data.h"
+#include "progress/ball_data_manager.h"
+#include "services/ads_manager.h"
+
+namespace rb {
+namespace {
+
+class MenuWorldPopupTest : public testing::MenuTest {
+ protected:
+  static std::string Path(const std::string& part) { return std::string(kWorldMenu) + "/Panel/" + part; }
+  bool Visible(const std::string& part) { return Shown(Path(part)); }
+  std::string Title() { return TextAt(Path("Title")); }
+  // What the bottom of the menu offers for the world on display.
+  std::string Offer() {
+    std::string out;
+    for (const char* part : {"GroupPlay/PlayBtn", "GroupPlay/TrialBtn", "GroupPlay/NoThanksBtn", "AdsUnlockTimeBtn",
+                             "PlayLockBtn"})
+      if (Visible(part)) out += std::string(out.empty() ? "" : " ") + part;
+    return out;
+  }
+  void Open(bool gameplay = true) { MessageBroker::Default().Publish(MenuWorldPopup::Message(gameplay)); }
+  // Presses next or previous and lets the list's jump finish.
+  bool Browse(const char* button) {
+    bool clicked = Click(Path(button));
+    StepSeconds(0.5);
+    return clicked;
+  }
+  // World 1 won through its last level, as the win screen records it.
+  void CompleteWorldOne() {
+    auto& data = GameData::Instance();
+    data.SetCurrentWorld(GameData::Instance().TotalWorld[0]);
+    data.Lv().SetValue(3);
+    bool completed = false;
+    world(1).UnlockNextMap(4, [&](bool c) { completed = c; });
+    EXPECT_TRUE(completed);
+  }
+  CellWorldUi* CellOf(int worldId) {
+    for (auto* cell : scene().FindAll<CellWorldUi>())
+      if (cell->gameObject().activeInHierarchy() && cell->world() && cell->world()->id == worldId) return cell;
+    return nullptr;
+  }
+  bool CellLocked(int worldId) {
+    CellWorldUi* cell = CellOf(worldId);
+    EXPECT_NE(cell, nullptr);
+    return cell && cell->transform().Find("Card/Lock")->gameObject().activeSelf();
+  }
+};
+
+TEST_F(MenuWorldPopupTest, FreshInstallOpensOnWorldOneReadyToPlayLevelOne) {
+  Boot();
+  auto& data = GameData::Instance();
+  EXPECT_TRUE(CanvasShown(kWorldMenu));
+  EXPECT_FALSE(CanvasShown(kLevelMenu));
+  EXPECT_EQ(data.CurrentScreen, TypeScreen::menu);
+  ASSERT_EQ(data.TotalWorld.size(), 3u);
+  EXPECT_EQ(data.CurrentWorld(), data.TotalWorld[0]);
+  EXPECT_EQ(Title(), "Meadow");
+  EXPECT_EQ(TextAt(Path("GroupPlay/LevelBtn/Label")), "Level 1");
+  EXPECT_EQ(Offer(), "GroupPlay/PlayBtn");
+  EXPECT_FALSE(Visible("PreviousBtn"));
+  EXPECT_TRUE(Visible("NextBtn"));
+  EXPECT_FALSE(CellLocked(1));
+  EXPECT_EQ(CellOf(1)->transform().Find("Card/Banner/Stars")->gameObject().GetComponent<Text>()->text(), "0/9");
+
+  ASSERT_TRUE(Click(Path("GroupPlay/PlayBtn")));
+  EXPECT_EQ(Count(MessageBroker::TypeName<ClickPlayMessage>()), 1);
+  EXPECT_FALSE(CanvasShown(kWorldMenu));
+  EXPECT_EQ(data.Lv().Value(), 1);
+  EXPECT_EQ(data.CurrentMap(), &world(1).maps[0]);
+  EXPECT_EQ(data.CurrentWorld(), data.TotalWorld[0]);
+}
+
+TEST_F(MenuWorldPopupTest, BrowsingShowsEachWorldsStateAndEndsAtTheEdges) {
+  Boot();
+  ASSERT_TRUE(Click(Path("NextBtn")));
+  EXPECT_FALSE(Click(Path("NextBtn"))) << "no browsing while the list moves";
+  StepSeconds(0.5);
+  EXPECT_EQ(Title(), "Cave");
+  EXPECT_EQ(Offer(), "PlayLockBtn");
+  EXPECT_EQ(TextAt(Path("PlayLockBtn/Label")), "You must unlock stage 15");
+  EXPECT_TRUE(CellLocked(2));
+  EXPECT_TRUE(Visible("PreviousBtn"));
+
+  ASSERT_TRUE(Browse("NextBtn"));
+  EXPECT_EQ(Title(), "Peak");
+  EXPECT_EQ(TextAt(Path("PlayLockBtn/Label")), "You must unlock stage 30");
+  EXPECT_FALSE(Visible("NextBtn"));
+  EXPECT_FALSE(store().HasKey("first_curTime_chapter_3")) << "a locked world has no cool-down";
+
+  ASSERT_TRUE(Browse("PreviousBtn"));
+  ASSERT_TRUE(Browse("PreviousBtn"));
+  EXPECT_EQ(Title(), "Meadow");
+  EXPECT_FALSE(Visible("PreviousBtn"));
+  EXPECT_EQ(Offer(), "GroupPlay/PlayBtn");
+}
+
+TEST_F(MenuWorldPopupTest, ASnappedDragMakesTheWorldInViewTheOneOnDisplay) {
+  Boot();
+  auto* list = Find(Path("Worlds"))->GetComponent<ScrollList>();
+  list->SetScrollPosition(list->CellStart(2));
+  Step();
+  EXPECT_EQ(worldMenu().DisplayedIndex(), 2);
+  EXPECT_EQ(Title(), "Peak");
+  EXPECT_FALSE(Visible("NextBtn"));
+  EXPECT_EQ(Offer(), "PlayLockBtn");
+}
+
+TEST_F(MenuWorldPopupTest, WinningTheLastLevelOpensTheNextWorldAfterItsCoolDown) {
+  Boot();
+  auto& data = GameData::Instance();
+  world(1).maps[2].Unlock().SetValue(true);
+  CompleteWorldOne();
+  EXPECT_TRUE(world(1).complete().Value());
+  EXPECT_TRUE(world(2).unlock().Value());
+  EXPECT_EQ(data.CurrentWorld(), data.TotalWorld[1]);
+  EXPECT_EQ(data.HighestChapterId(), 2);
+  EXPECT_FALSE(world(2).maps[0].Unlock().Value()) << "level 16 waits for the cool-down";
+
+  Open();
+  EXPECT_EQ(data.CurrentScreen, TypeScreen::menu);
+  EXPECT_EQ(Title(), "Cave");
+  EXPECT_EQ(Offer(), "AdsUnlockTimeBtn");
+  EXPECT_EQ(TextAt(Path("AdsUnlockTimeBtn/Countdown/Time")), "10:00");
+  EXPECT_EQ(store().GetString("first_curTime_chapter_2", ""), kStart);
+  EXPECT_TRUE(CellLocked(2));
+  StepSeconds(1.0);
+  EXPECT_EQ(TextAt(Path("AdsUnlockTimeBtn/Countdown/Time")), "09:59");
+
+  clock.Advance(598);  // time passes in the blink of a frame
+  StepSeconds(1);
+  EXPECT_EQ(Offer(), "GroupPlay/PlayBtn") << "the play controls appear while the menu is open";
+  EXPECT_EQ(TextAt(Path("AdsUnlockTimeBtn/Countdown/Time")), "00:00");
+  EXPECT_EQ(TextAt(Path("GroupPlay/LevelBtn/Label")), "Level 16");
+  EXPECT_FALSE(CellLocked(2));
+  ASSERT_TRUE(Click(Path("GroupPlay/PlayBtn")));
+  EXPECT_EQ(data.Lv().Value(), 16);
+
+  // Back on world 1 the newest open level there is its last one.
+  Open();
+  ASSERT_TRUE(Browse("PreviousBtn"));
+  EXPECT_EQ(TextAt(Path("GroupPlay/LevelBtn/Label")), "Level 3");
+}
+
+TEST_F(MenuWorldPopupTest, ACompletedVideoSkipsTheWaitAndASkippedOneChangesNothing) {
+  Boot();
+  AdsManager::Instance().BindScene(&scene());
+  AdsManager::Instance().Initialize();
+  CompleteWorldOne();
+  Open();
+  ASSERT_EQ(Offer(), "AdsUnlockTimeBtn");
+
+  ASSERT_TRUE(Click(Path("AdsUnlockTimeBtn")));
+  StepSeconds(1);
+  ASSERT_TRUE(Click("RewardedVideo/Skip"));
+  StepSeconds(0.5);
+  EXPECT_EQ(Offer(), "AdsUnlockTimeBtn");
+  EXPECT_EQ(store().GetString("first_curTime_chapter_2", ""), kStart);
+
+  ASSERT_TRUE(Click(Path("AdsUnlockTimeBtn")));
+  StepSeconds(5.5);
+  ASSERT_TRUE(Click("RewardedVideo/Close"));
+  StepSeconds(0.5);
+  EXPECT_EQ(Offer(), "GroupPlay/PlayBtn");
+  EXPECT_TRUE(world(2).maps[0].Unlock().Value());
+  EXPECT_EQ(TextAt(Path("GroupPlay/LevelBtn/Label")), "Level 16");
+}
+
+TEST_F(MenuWorldPopupTest, AnOpenedWorldWithAnUnreadableStartWaitsForAVideo) {
+  store().SetInt("world_unlock_2", 1);
+  store().SetInt("hightest_chapter_id_", 2);
+  store().SetString("first_curTime_chapter_2", "31/02/2025");
+  Boot();
+  EXPECT_EQ(Title(), "Cave");
+  EXPECT_EQ(Offer(), "AdsUnlockTimeBtn");
+  EXPECT_EQ(TextAt(Path("AdsUnlockTimeBtn/Countdown/Time")), "00:00");
+  clock.Advance(700);
+  StepSeconds(2);
+  EXPECT_EQ(Offer(), "AdsUnlockTimeBtn");
+  EXPECT_TRUE(Visible("SelectLvBtn")) << "the player can still go elsewhere";
+}
+
+TEST_F(MenuWorldPopupTest, AWorldNotOpenedShowsTheLockWhateverItsCoolDownFlagSays) {
+  store().SetInt("world_unlock_time_2", 1);  // a damaged save: cool-down done, world never opened
+  Boot();
+  ASSERT_TRUE(Browse("NextBtn"));
+  EXPECT_EQ(Offer(), "PlayLockBtn");
+}
+
+TEST_F(MenuWorldPopupTest, ALevelWithoutAMapStaysOnTheMenuWithAnError) {
+  for (const char* key : {"world_unlock_2", "world_unlock_time_2", "world_unlock_3", "world_unlock_time_3"})
+    store().SetInt(key, 1);
+  Boot();
+  EXPECT_EQ(Title(), "Peak");
+  testing::LogCapture log;
+  ASSERT_TRUE(Click(Path("GroupPlay/PlayBtn")));
+  EXPECT_EQ(Count(MessageBroker::TypeName<ClickPlayMessage>()), 0);
+  EXPECT_TRUE(CanvasShown(kWorldMenu));
+  EXPECT_NE(log.Text(LogLevel::Error).find("MyMaps/map_31"), std::string::npos);
+}
+
+TEST_F(MenuWorldPopupTest, ATrialBallIsOfferedOnSomeShowingsOnceLevelFourIsReached) {
+  Boot();
+  auto& balls = BallDataManager::Instance();
+  for (int i = 0; i < 20; ++i) Open();
+  EXPECT_FALSE(worldMenu().NewBallOffered()) << "no offer before level 4";
+  EXPECT_EQ(balls.CurrentBallTrial(), nullptr);
+
+  GameData::Instance().SetHighestLevelInChapter(4);
+  int offers = 0;
+  std::set<int> trialBalls;
+  for (int i = 0; i < 100; ++i) {
+    Open();
+    if (!worldMenu().NewBallOffered()) {
+      EXPECT_EQ(balls.CurrentBallTrial(), nullptr);
+      EXPECT_EQ(Offer(), "GroupPlay/PlayBtn");
+      continue;
+    }
+    ++offers;
+    ASSERT_NE(balls.CurrentBallTrial(), nullptr);
+    EXPECT_FALSE(balls.CurrentBallTrial()->unlock().Value());
+    trialBalls.insert(balls.CurrentBallTrial()->Id());
+    EXPECT_EQ(Offer(), "GroupPlay/TrialBtn GroupPlay/NoThanksBtn");
+    auto* ball = CellOf(1)->transform().Find("Card/Ball")->gameObject().GetComponent<Image>();
+    EXPECT_EQ(ball->sprite(), balls.CurrentBallTrial()->icon);
+  }
+  EXPECT_GT(offers, 5);
+  EXPECT_LT(offers, 40);
+  EXPECT_GT(trialBalls.size(), 1u);
+
+  // Declining plays with the picked ball; the shop picking one withdraws the offer.
+  do Open();
+  while (!worldMenu().NewBallOffered());
+  MessageBroker::Default().Publish(MenuWorldPopup::MessageResetGroupBtn{});
+  EXPECT_EQ(Offer(), "GroupPlay/PlayBtn");
+  do Open();
+  while (!worldMenu().NewBallOffered());
+  ASSERT_TRUE(Click(Path("GroupPlay/NoThanksBtn")));
+  EXPECT_EQ(balls.CurrentBallTrial(), nullptr);
+  EXPECT_EQ(Count(MessageBroker::TypeName<ClickPlayMessage>()), 1);
+
+  for (auto& ball : balls.BallDatas()) ball->unlock().SetValue(true);
+  for (int i = 0; i < 30; ++i) {
+    Open();
+    EXPECT_FALSE(worldMenu().NewBallOffered()) << "nothing left to try";
+  }
+}
+
+TEST_F(MenuWorldPopupTest, ALevelStartedElsewhereHidesBothMenus) {
+  Boot();
+  MessageBroker::Default().Publish(MenuLevelPopup::Message(false));
+  MessageBroker::Default().Publish(ClickPlayMessage{});
+  EXPECT_FALSE(CanvasShown(kWorldMenu));
+  EXPECT_FALSE(CanvasShown(kLevelMenu));
+}
+
+}  // namespace
+}  // namespace rb
