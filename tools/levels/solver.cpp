@@ -11,6 +11,7 @@
 //   x> V, x< V, y> V, y< V  the ball's position passes V (world units)
 //   vy> V, vy< V            the ball's vertical speed passes V (units per second)
 //   win                     the win screen was asked for
+//   watch NAME              also trace the map's object NAME (a box, an icicle) from now on
 // Prints where the ball went and exits 0 only when the level was won with three stars.
 #include <cmath>
 #include <cstdlib>
@@ -22,16 +23,19 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "ball/player.h"
 #include "app/replay.h"
 #include "app/runner.h"
 #include "core/message_broker.h"
 #include "flow/game_data.h"
 #include "flow/game_play_manager.h"
 #include "flow/level_messages.h"
+#include "flow/map_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/scene/scene.h"
+#include "progress/ball_data.h"
 #include "screens/popup_win.h"
 
 using namespace rb;
@@ -64,7 +68,9 @@ bool ReadPlan(const std::string& file, std::vector<Step>& steps) {
     Step s;
     if (!(words >> s.op)) continue;
     bool ok = true;
-    if (s.op == "hold" || s.op == "release" || s.op == "tap") {
+    if (s.op == "watch") {
+      ok = static_cast<bool>(words >> s.control);
+    } else if (s.op == "hold" || s.op == "release" || s.op == "tap") {
       ok = static_cast<bool>(words >> s.control);
       if (!(words >> s.value)) s.value = kDefaultTapFrames;
     } else if (s.op == "wait" || s.op == "x>" || s.op == "x<" || s.op == "y>" || s.op == "y<" || s.op == "vy>" ||
@@ -132,12 +138,14 @@ int main(int argc, char** argv) {
   };
   std::size_t pc = 0, lastPc = 0;
   long waitUntil = -1, tapEnd = -1, lastProgress = 0, wonAt = -1;
-  int lastRevives = 0;
+  int lastRevives = 0, lastHealth = -1;
   std::string tapControl;
+  std::vector<std::string> watched;
   std::ostringstream trace;
   for (; frame < kMaxFrames; ++frame) {
     auto* manager = engine.scene().FindFirst<GamePlayManager>();
     GameObject* ball = manager ? manager->ball() : nullptr;
+    MapManager* map = engine.scene().FindFirst<MapManager>();
     Vec3 p = ball ? ball->transform().position() : Vec3{};
     Vec2 v{};
     if (ball)
@@ -149,7 +157,10 @@ int main(int argc, char** argv) {
     while (pc < steps.size() && tapEnd < 0) {
       const Step& s = steps[pc];
       bool met = false;
-      if (s.op == "hold" || s.op == "release") {
+      if (s.op == "watch") {
+        watched.push_back(s.control);
+        met = true;
+      } else if (s.op == "hold" || s.op == "release") {
         set(s.control, s.op == "hold");
         met = true;
       } else if (s.op == "tap") {
@@ -186,8 +197,19 @@ int main(int argc, char** argv) {
     input.BeginFrame();
     for (const auto& c : out.ChangesAt(frame)) input.SetControlOverride(c.control, c.held);
     engine.Frame(Time::kHeadlessFrame);
-    if (frame % traceEvery == 0 && ball)
+    if (frame % traceEvery == 0 && ball) {
       trace << " " << frame / 60.0 << "(" << std::round(p.x * 10) / 10 << "," << std::round(p.y * 10) / 10 << ")";
+      for (const auto& name : watched)
+        if (Transform* o = map ? map->transform().Find(name) : nullptr) {
+          Vec3 q = o->position();
+          trace << name << "(" << std::round(q.x * 10) / 10 << "," << std::round(q.y * 10) / 10 << ")";
+        }
+    }
+    if (Player* player = ball ? ball->GetComponent<Player>() : nullptr; player && player->ballData) {
+      if (lastHealth >= 0 && player->ballData->health != lastHealth)
+        trace << " [health " << player->ballData->health << " at " << frame / 60.0 << "s x=" << p.x << "]";
+      lastHealth = player->ballData->health;
+    }
     if (revives != lastRevives) {
       lastRevives = revives;
       trace << " [revive at " << frame / 60.0 << "s x=" << p.x << "]";
