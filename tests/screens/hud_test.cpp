@@ -95,10 +95,10 @@ TEST_F(Hud, SoundButtonSwitchesTheSettingAndShowsIt) {
   Publish(ClickPlayMessage{});
   g.Tap("GamePlayUi/Sound");
   EXPECT_FALSE(GameData::Instance().Sound().Value());
-  EXPECT_EQ(g.Find("GamePlayUi/Sound").GetComponent<Image>()->sprite().path, "Screens/Icons/sound_off");
+  EXPECT_EQ(g.Find("GamePlayUi/Sound").GetComponent<Image>()->sprite().path, "Screens/Icons/hud_sound_off");
   g.Tap("GamePlayUi/Sound");
   EXPECT_TRUE(GameData::Instance().Sound().Value());
-  EXPECT_EQ(g.Find("GamePlayUi/Sound").GetComponent<Image>()->sprite().path, "Screens/Icons/sound_on");
+  EXPECT_EQ(g.Find("GamePlayUi/Sound").GetComponent<Image>()->sprite().path, "Screens/Icons/hud_sound_on");
 }
 
 }  // namespace

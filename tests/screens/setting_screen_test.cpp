@@ -35,7 +35,7 @@ TEST_F(Settings, SoundSwitchedOnThePauseScreenShowsEverywhereAndIsStored) {
   EXPECT_EQ(g.game.engine().store().GetInt("Sound", -1), 0);
   EXPECT_EQ(Sprite("PopupPause/Panel/Sound/Icon"), "Screens/Icons/sound_off");
   EXPECT_EQ(Sprite("PopupSetting/Panel/SoundRow/Sound/Icon"), "Screens/Icons/sound_off");
-  EXPECT_EQ(Sprite("GamePlayUi/Sound"), "Screens/Icons/sound_off");
+  EXPECT_EQ(Sprite("GamePlayUi/Sound"), "Screens/Icons/hud_sound_off");
   EXPECT_TRUE(SoundManager::Instance()->coinSource()->mute());
   EXPECT_FALSE(SoundManager::Instance()->musicSource()->mute());
   // Music is its own switch.
