@@ -192,7 +192,8 @@ void Engine::Frame(double realDt) {
     _reloadRequested = false;
     LoadScene(_scenePath);
   }
-  Render();
+  // With no display nothing is drawn; a screenshot needs the offscreen device.
+  if (_options.display != EngineOptions::Display::None) Render();
 }
 
 void Engine::Render(bool present) { _renderSystem->Render(present); }

@@ -9,16 +9,17 @@ GameObject::GameObject(Scene& scene, std::string name_) : name(std::move(name_))
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &_transform; t; t = t->parent())
-    if (!t->gameObject()._activeSelf) return false;
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const Transform* parent = _transform.parent();
+  _activeInHierarchy = _activeSelf && (!parent || parent->gameObject()._activeInHierarchy);
+  for (Transform* child : _transform.children()) child->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
   if (_activeSelf == active) return;
   bool wasActive = activeInHierarchy();
   _activeSelf = active;
+  RefreshActiveInHierarchy();
   PropagateActive(wasActive);
 }
 

@@ -32,8 +32,8 @@ class GameObject {
   const Transform& transform() const { return _transform; }
 
   bool activeSelf() const { return _activeSelf; }
-  // Active itself and every ancestor active.
-  bool activeInHierarchy() const;
+  // Active itself and every ancestor active (kept up to date on every change).
+  bool activeInHierarchy() const { return _activeInHierarchy; }
   // Runs OnEnable/OnDisable on the components whose effective state changes (and Awake on first activation).
   void SetActive(bool active);
   bool CompareTag(std::string_view t) const { return tag == t; }
@@ -103,12 +103,15 @@ class GameObject {
   }
   static bool IsRemoved(const Component& c);
   void PropagateActive(bool wasActive);
+  // Recomputes the cached hierarchy flag of this object and its subtree.
+  void RefreshActiveInHierarchy();
 
   Scene& _scene;
   Transform _transform;
   std::vector<std::unique_ptr<Component>> _components;
   std::shared_ptr<int> _alive = std::make_shared<int>(0);
   bool _activeSelf = true;
+  bool _activeInHierarchy = true;
   bool _destroyed = false;
   bool _instantiating = false;  // set while an instance is being built
 };

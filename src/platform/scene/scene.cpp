@@ -16,6 +16,11 @@ void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
 
 Scene::Scene() = default;
 
+std::size_t Scene::NextServiceId() {
+  static std::size_t next = 0;
+  return next++;
+}
+
 Scene::~Scene() {
   _services.clear();
   Clear();
@@ -27,6 +32,7 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
   if (parent) {
     object.transform()._parent = parent;
     parent->_children.push_back(&object.transform());
+    object.RefreshActiveInHierarchy();
   }
   return object;
 }
@@ -49,7 +55,10 @@ GameObject* Scene::Find(std::string_view path) const {
   return nullptr;
 }
 
-void Scene::Register(Component& component) { _components.push_back(&component); }
+void Scene::Register(Component& component) {
+  _components.push_back(&component);
+  _unstarted.push_back(&component);
+}
 
 void Scene::Activate(Component& c) {
   if (c._destroyed) return;
@@ -98,14 +107,17 @@ void Scene::EndInstance(GameObject& root) {
 }
 
 void Scene::StartPending() {
-  std::size_t n = _components.size();
+  // Only components that have not started are looked at; Start may add more,
+  // which wait for the next phase.
+  std::size_t n = _unstarted.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = _components[i];
+    Component* c = _unstarted[i];
     if (c && !c->_started && c->_awoken && c->isActiveAndEnabled() && !c->_owner->IsDestroyed()) {
       c->_started = true;
       c->Start();
     }
   }
+  std::erase_if(_unstarted, [](Component* c) { return !c || c->_started || c->_destroyed; });
 }
 
 namespace {
@@ -174,6 +186,7 @@ void Scene::FlushDestroyed() {
       if (c->_destroyed) continue;
       FinishComponent(*c);
       std::replace(_components.begin(), _components.end(), c, static_cast<Component*>(nullptr));
+      std::replace(_unstarted.begin(), _unstarted.end(), c, static_cast<Component*>(nullptr));
       c->_removed = true;
       auto& owned = c->_owner->_components;
       std::erase_if(owned, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
@@ -209,6 +222,8 @@ void Scene::FinishComponent(Component& c) {
 void Scene::RemoveSubtree(GameObject& root, const std::vector<GameObject*>& subtree) {
   std::unordered_set<GameObject*> dying(subtree.begin(), subtree.end());
   for (Component*& c : _components)
+    if (c && dying.count(c->_owner)) c = nullptr;
+  for (Component*& c : _unstarted)
     if (c && dying.count(c->_owner)) c = nullptr;
   if (Transform* parent = root.transform().parent()) std::erase(parent->_children, &root.transform());
   root.transform()._parent = nullptr;

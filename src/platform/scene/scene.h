@@ -81,13 +81,14 @@ class Scene {
   // owned elsewhere (the engine); null when absent (a bare scene in a test).
   template <typename T>
   T* Service() const {
-    auto it = _services.find(std::type_index(typeid(T)));
-    return it == _services.end() ? nullptr : static_cast<T*>(it->second);
+    std::size_t id = ServiceId<T>();
+    return id < _services.size() ? static_cast<T*>(_services[id]) : nullptr;
   }
   template <typename T>
   void SetService(T* service) {
-    if (service) _services[std::type_index(typeid(T))] = service;
-    else _services.erase(std::type_index(typeid(T)));
+    std::size_t id = ServiceId<T>();
+    if (id >= _services.size()) _services.resize(id + 1, nullptr);
+    _services[id] = service;
   }
 
   // Called when a component is about to be destroyed (OnDestroy ran); subsystems drop it.
@@ -110,6 +111,7 @@ class Scene {
 
   std::vector<std::unique_ptr<GameObject>> _objects;
   std::vector<Component*> _components;  // creation order; null once flushed
+  std::vector<Component*> _unstarted;   // registered, Start not yet run
   std::vector<GameObject*> _pendingDestroy;
   std::vector<Component*> _pendingComponentDestroy;
   struct Delayed {
@@ -123,7 +125,14 @@ class Scene {
   TimerQueue _gameTimers;
   TimerQueue _realTimers;
   WatcherList _watchers;
-  std::unordered_map<std::type_index, void*> _services;
+  // Components look services up every frame: a small index per type, not a hash of its name.
+  static std::size_t NextServiceId();
+  template <typename T>
+  static std::size_t ServiceId() {
+    static const std::size_t id = NextServiceId();
+    return id;
+  }
+  std::vector<void*> _services;
   Signal<Component&> _componentDestroyed;
 };
 

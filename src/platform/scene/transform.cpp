@@ -120,6 +120,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vec2 ps = _parent ? _parent->lossyScale() : Vec2{1, 1};
     _localScale = {worldScale.x * SafeInverse(ps.x), worldScale.y * SafeInverse(ps.y), _localScale.z};
   }
+  _owner.RefreshActiveInHierarchy();
   _owner.PropagateActive(wasActive);
 }
 
