@@ -4,11 +4,18 @@
 #include "app/sandbox/sandbox_ball.h"
 #include "app/sandbox/sandbox_button.h"
 #include "ball/register_ball_components.h"
+#include "ball/register_power_up_components.h"
 #include "elements/register_element_components.h"
 #include "flow/register_flow_components.h"
 #include "flow/register_scene_utility_components.h"
+#include "menus/register_menu_components.h"
+#include "menus/register_shop_components.h"
 #include "platform/scene/component_registry.h"
 #include "progress/register_progress_components.h"
+#include "screens/register_screen_components_a.h"
+#include "screens/register_screen_components_b.h"
+#include "services/register_service_components.h"
+#include "sound/register_sound_components.h"
 
 namespace rb {
 
@@ -22,6 +29,13 @@ void RegisterAppComponents() {
   RegisterBallComponents();
   RegisterElementComponents();
   RegisterProgressComponents();
+  RegisterPowerUpComponents();
+  RegisterMenuComponents();
+  RegisterShopComponents();
+  RegisterServiceComponents();
+  RegisterSoundComponents();
+  RegisterScreenComponentsA();
+  RegisterScreenComponentsB();
 }
 
 }  // namespace rb
