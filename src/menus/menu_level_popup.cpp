@@ -18,6 +18,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "progress/world.h"
+#include "sound/sound_manager.h"
 
 namespace rb {
 
@@ -43,7 +44,9 @@ void MenuLevelPopup::Describe(TypeBuilder<MenuLevelPopup>& t) {
 void MenuLevelPopup::Awake() {
   SetShown(false);
   auto& broker = MessageBroker::Default();
-  bag() += broker.Receive<Message>([this](const Message&) {
+  bag() += broker.Receive<Message>([this](const Message& m) {
+    if (m.Gameplay)
+      if (SoundManager* sound = SoundManager::Instance()) sound->MusicMenu();
     SetShown(true);
     Show();
   });

@@ -26,6 +26,7 @@
 #include "progress/world.h"
 #include "services/ads_manager.h"
 #include "services/tracking_manager.h"
+#include "sound/sound_manager.h"
 
 #include "menus/popup_selected_ball.h"
 
@@ -109,17 +110,33 @@ void MenuWorldPopup::Awake() {
     _newBall = false;
     SetBtn();
   });
-  _diposable += broker.Receive<Message>([this](const Message&) {
+  _diposable += broker.Receive<Message>([this](const Message& m) {
+    if (m.Gameplay)
+      if (SoundManager* sound = SoundManager::Instance()) sound->MusicMenu();
     SetShown(true);
     Show();
   });
-  // However a level starts (a menu, --level), the menu makes way for it.
-  _diposable += broker.Receive<ClickPlayMessage>([this](const ClickPlayMessage&) { SetShown(false); });
+  // However a level starts (a menu, --level, the win screen), the menu makes way for it.
+  _diposable += broker.Receive<ClickPlayMessage>([this](const ClickPlayMessage&) {
+    SetShown(false);
+    ReturnIfNoMap();
+  });
+  _diposable += broker.Receive<NextMessage>([this](const NextMessage&) { ReturnIfNoMap(); });
+  _diposable += broker.Receive<ReplayMessage>([this](const ReplayMessage&) { ReturnIfNoMap(); });
   for (auto& world : _worldList)
     _diposable += world->cbCompleteChapter.Connect([this](int completedId) { OnChapterComplete(completedId); });
   GameData::Instance().TotalWorld = _worldList;
   if (_coinTxt)
     _diposable += GameData::Instance().Coin().Subscribe([this](const int& coin) { SetText(_coinTxt, std::to_string(coin)); });
+}
+
+void MenuWorldPopup::ReturnIfNoMap() {
+  int lv = GameData::Instance().Lv().Value();
+  if (HasLevelMap(lv)) return;
+  Log::Error("MenuWorldPopup: level " + std::to_string(lv) + " has no map template \"" + LevelMapPath(lv) +
+             "\"; back to the world menu");
+  // Next frame, so the level flow has finished with the message that failed.
+  _returnToMenu = scene().realTimers().NextFrame([] { MessageBroker::Default().Publish(Message(true)); });
 }
 
 void MenuWorldPopup::LoadWorlds() {
@@ -146,6 +163,7 @@ void MenuWorldPopup::LoadWorlds() {
 
 void MenuWorldPopup::Start() {
   _started = true;
+  if (SoundManager* sound = SoundManager::Instance()) sound->MusicMenu();
   auto& data = GameData::Instance();
   std::shared_ptr<World> current;
   for (auto& world : _worldList)
@@ -199,6 +217,7 @@ void MenuWorldPopup::OnDestroy() {
   _timeObserver.Dispose();
   _observe.Dispose();
   _navigationGuard.Dispose();
+  _returnToMenu.Dispose();
 }
 
 void MenuWorldPopup::SetShown(bool shown) {
@@ -377,6 +396,7 @@ void MenuWorldPopup::ClickPlay() {
                LevelMapPath(map->id) + "\"");
     return;
   }
+  if (SoundManager* sound = SoundManager::Instance()) sound->ClickBtnStart();
   SetShown(false);
   auto& data = GameData::Instance();
   data.SetCurrentWorld(_worldList[_id]);

@@ -69,6 +69,8 @@ class MenuWorldPopup : public Component, public ScrollListDataSource {
   void SetNavigationClickable(bool clickable);
   void UpdateNavigation();
   void OnChapterComplete(int completedId);
+  // A level without its map cannot be played or left: the menu comes back.
+  void ReturnIfNoMap();
 
   void ClickPlay();
   void ClickPlayNoThanks();
@@ -117,6 +119,7 @@ class MenuWorldPopup : public Component, public ScrollListDataSource {
   Subscription _observe;
   // Gives previous and next back if a jump is cut short (a drag) and never completes.
   Subscription _navigationGuard;
+  Subscription _returnToMenu;
 };
 
 }  // namespace rb

@@ -46,6 +46,7 @@ class MenuWorldPopupTest : public testing::MenuTest {
     world(1).UnlockNextMap(4, [&](bool c) { completed = c; });
     EXPECT_TRUE(completed);
   }
+  void SetShownCanvas(bool shown) { Find(kWorldMenu)->GetComponent<Canvas>()->SetEnabled(shown); }
   CellWorldUi* CellOf(int worldId) {
     for (auto* cell : scene().FindAll<CellWorldUi>())
       if (cell->gameObject().activeInHierarchy() && cell->world() && cell->world()->id == worldId) return cell;
@@ -208,6 +209,31 @@ TEST_F(MenuWorldPopupTest, ALevelWithoutAMapStaysOnTheMenuWithAnError) {
   EXPECT_EQ(Count(MessageBroker::TypeName<ClickPlayMessage>()), 0);
   EXPECT_TRUE(CanvasShown(kWorldMenu));
   EXPECT_NE(log.Text(LogLevel::Error).find("MyMaps/map_31"), std::string::npos);
+}
+
+// --level, the win screen's next or a replay can still reach a level without a map.
+TEST_F(MenuWorldPopupTest, ALevelWithoutAMapStartedElsewhereReturnsToTheMenu) {
+  Boot();
+  const std::string opened = MessageBroker::TypeName<MenuWorldPopup::Message>();
+  GameData::Instance().Lv().SetValue(2);
+  MessageBroker::Default().Publish(ClickPlayMessage{});
+  Step(2);
+  EXPECT_FALSE(CanvasShown(kWorldMenu)) << "a level with its map is played";
+  EXPECT_EQ(Count(opened), 0);
+
+  for (bool next : {false, true}) {
+    SCOPED_TRACE(next ? "next" : "click play");
+    testing::LogCapture log;
+    GameData::Instance().Lv().SetValue(next ? 32 : 31);
+    if (next) MessageBroker::Default().Publish(NextMessage{});
+    else MessageBroker::Default().Publish(ClickPlayMessage{});
+    Step();
+    EXPECT_TRUE(CanvasShown(kWorldMenu));
+    EXPECT_NE(log.Text(LogLevel::Error).find(next ? "MyMaps/map_32" : "MyMaps/map_31"), std::string::npos);
+    EXPECT_EQ(GameData::Instance().CurrentScreen, TypeScreen::menu);
+    SetShownCanvas(false);
+  }
+  EXPECT_EQ(Count(opened), 2);
 }
 
 TEST_F(MenuWorldPopupTest, ATrialBallIsOfferedOnSomeShowingsOnceLevelFourIsReached) {
