@@ -10,6 +10,7 @@
 //   wait S                  S seconds of frames
 //   x> V, x< V, y> V, y< V  the ball's position passes V (world units)
 //   vy> V, vy< V            the ball's vertical speed passes V (units per second)
+//   bullet D                a flying bullet at the ball's height is less than D ahead of it
 //   win                     the win screen was asked for
 //   watch NAME              also trace the map's object NAME (a box, an icicle) from now on
 // Prints where the ball went and exits 0 only when the level was won with three stars.
@@ -24,6 +25,7 @@
 
 #include "app/command_line.h"
 #include "ball/player.h"
+#include "elements/bullet.h"
 #include "app/replay.h"
 #include "app/runner.h"
 #include "core/message_broker.h"
@@ -74,7 +76,7 @@ bool ReadPlan(const std::string& file, std::vector<Step>& steps) {
       ok = static_cast<bool>(words >> s.control);
       if (!(words >> s.value)) s.value = kDefaultTapFrames;
     } else if (s.op == "wait" || s.op == "x>" || s.op == "x<" || s.op == "y>" || s.op == "y<" || s.op == "vy>" ||
-               s.op == "vy<") {
+               s.op == "vy<" || s.op == "bullet") {
       ok = static_cast<bool>(words >> s.value);
     } else if (s.op != "win") {
       ok = false;
@@ -98,6 +100,17 @@ bool WriteReplay(const Replay& replay, const std::string& file) {
         << "]" << (i + 1 < changes.size() ? "," : "") << "\n";
   out << "]}\n";
   return static_cast<bool>(out);
+}
+
+// A live bullet level with the ball and less than `distance` ahead of it (to its right).
+bool BulletAhead(Scene& scene, Vec3 ball, double distance) {
+  for (Bullet* b : scene.FindAll<Bullet>()) {
+    if (!b->gameObject().activeInHierarchy()) continue;
+    Vec3 q = b->transform().position();
+    double dx = q.x - ball.x;
+    if (std::abs(q.y - ball.y) < 0.9 && dx > 0.6 && dx < distance) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -180,6 +193,7 @@ int main(int argc, char** argv) {
       else if (s.op == "y<") met = ball && p.y < s.value;
       else if (s.op == "vy>") met = ball && v.y > s.value;
       else if (s.op == "vy<") met = ball && v.y < s.value;
+      else if (s.op == "bullet") met = ball && BulletAhead(engine.scene(), p, s.value);
       else if (s.op == "win") met = won;
       if (!met) break;
       ++pc;
