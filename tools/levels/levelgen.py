@@ -111,6 +111,10 @@ class Level:
         self.goal_pos = (x, y)
         # The goal's trigger is 2 high and centred: stand it 1 above the ground.
         self.add({"template": "Elements/WinPoint", "name": "Goal", "position": [r(x), r(y + 1), 0]})
+    def door(self, x, y):
+        """A goal door standing on the ground at (x, y)."""
+        self.goal_pos = (x, y)
+        self.add({"template": "Elements/WinDoor", "name": "Goal", "position": [r(x), r(y + 1), 0]})
     def endmap(self, x, y):
         self.add({"name": "EndMap", "position": [r(x), r(y), 0]})
 
