@@ -57,7 +57,9 @@ TEST_P(LevelContent, LoadsWithOneStartThreeStarsAndAnchorsAroundStartAndGoal) {
   ASSERT_EQ(starts.size(), 1u) << path << " needs exactly one start checkpoint";
   ASSERT_NE(starts[0]->PosSpawn(), nullptr) << path << ": the start checkpoint has no PointSpawn";
   EXPECT_TRUE(Inside(bl, tr, starts[0]->PosSpawn()->position())) << path << ": the start lies outside the anchors";
-  if (GetParam() > 2) EXPECT_GE(manager->CheckPoints().size(), 2u) << path << " needs a checkpoint past its start";
+  if (GetParam() > 2) {
+    EXPECT_GE(manager->CheckPoints().size(), 2u) << path << " needs a checkpoint past its start";
+  }
 
   std::vector<Transform*> goals;
   for (auto* goal : map->GetComponentsInChildren<WinPoint>(false)) goals.push_back(&goal->transform());
