@@ -246,7 +246,8 @@ void MenuWorldPopup::LayoutList() {
   float margin = std::max(0.f, std::floor(viewport / 2 - cell / 2));
   list->SetDirection(ScrollDirection::Horizontal);
   list->SetMargins(margin, margin);
-  list->SetSpacing(std::max(0.f, std::floor(viewport / 2 - cell)));
+  _spacing = std::max(0.f, std::floor(viewport / 2 - cell));
+  list->SetSpacing(_spacing);
   list->SetSnapping(true);
 }
 
@@ -265,9 +266,17 @@ void MenuWorldPopup::Show() {
   SetScroll();
 }
 
+float MenuWorldPopup::JumpCellOffset() const {
+  ScrollList* list = scroller.Get();
+  float length = list ? list->CellLength(_id) : 0;
+  // With the spacing counted, the offset runs over the cell and the gap after it.
+  if (!_useSpace || !(length > 0)) return _cellOffset;
+  return _cellOffset * (length + _spacing) / length;
+}
+
 void MenuWorldPopup::JumpAtOnce() {
   if (ScrollList* list = scroller.Get())
-    list->JumpToIndex(_id, _scrollerOffset, _cellOffset, _tweenType, 0, nullptr);
+    list->JumpToIndex(_id, _scrollerOffset, JumpCellOffset(), _tweenType, 0, nullptr);
   SetNavigationClickable(true);
 }
 
@@ -289,7 +298,8 @@ void MenuWorldPopup::SetScroll() {
   };
   // A drag cuts the jump short and its completion never comes: give the buttons back anyway.
   _navigationGuard = scene().realTimers().After(std::max(0.f, _tweenTime) + 0.05, unblock);
-  if (ScrollList* list = scroller.Get()) list->JumpToIndex(_id, _scrollerOffset, _cellOffset, _tweenType, _tweenTime, unblock);
+  if (ScrollList* list = scroller.Get())
+    list->JumpToIndex(_id, _scrollerOffset, JumpCellOffset(), _tweenType, _tweenTime, unblock);
   else unblock();
   UpdateNavigation();
   SetBtn();
@@ -303,8 +313,9 @@ void MenuWorldPopup::LateUpdate() {
   // A drag that snapped onto another world makes it the one on display.
   float at = list->scrollPosition();
   for (int i = 0; i < list->cellCount(); ++i) {
-    float target = std::clamp(list->CellStart(i) + _cellOffset * list->CellLength(i) - _scrollerOffset * list->viewportLength(),
-                              0.f, list->maxScrollPosition());
+    float along = _cellOffset * (list->CellLength(i) + (_useSpace ? _spacing : 0));
+    float target = std::clamp(list->CellStart(i) + along - _scrollerOffset * list->viewportLength(), 0.f,
+                              list->maxScrollPosition());
     if (std::fabs(target - at) < 0.5f) {
       if (i != _id && i < static_cast<int>(_worldList.size())) {
         _id = i;

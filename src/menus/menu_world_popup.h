@@ -66,6 +66,7 @@ class MenuWorldPopup : public Component, public ScrollListDataSource {
   // Index of the last world whose unlock is set (0 when none is).
   int LastUnlockedIndex() const;
   void JumpAtOnce();
+  float JumpCellOffset() const;
   void SetNavigationClickable(bool clickable);
   void UpdateNavigation();
   void OnChapterComplete(int completedId);
@@ -112,6 +113,7 @@ class MenuWorldPopup : public Component, public ScrollListDataSource {
 
   std::vector<std::shared_ptr<World>> _worldList;
   int _id = 0;
+  float _spacing = 0;  // between cells, canvas pixels
   bool _newBall = false;
   bool _started = false;
   SubscriptionBag _diposable;
