@@ -4,17 +4,21 @@
 #include "flow/game_data.h"
 #include "platform/engine/engine.h"
 #include "progress/ball_data_manager.h"
+#include "services/ads_manager.h"
 
 namespace rb {
 
 void BindGameServices(Engine& engine) {
   GameData::BindStore(&engine.store());
   GameData::BindResources(&engine.resources());
+  AdsManager::Instance().BindScene(&engine.scene());
+  AdsManager::Instance().Initialize();
 }
 
 void ResetGameState() {
   GameData::ResetForTests();
   BallDataManager::ResetForTests();
+  AdsManager::ResetForTests();
   MessageBroker::Default().Clear();
 }
 
