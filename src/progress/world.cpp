@@ -93,7 +93,10 @@ std::optional<LocalDateTime> World::ReadStartTime() {
 }
 
 void World::ActiveCoolDownUnlock(TimerQueue& ticker) {
-  if (!unlock().Value() || _isCoolDown || UnlockTime().Value()) return;
+  if (!unlock().Value() || UnlockTime().Value()) return;
+  // Once per run, unless the queue the ticker ran on was cleared (a scene reload).
+  bool tickerLost = _hasTicker && _tickerAlive.expired();
+  if (_isCoolDown && !tickerLost) return;
   _isCoolDown = true;
   auto& store = GameData::Store();
   if (!store.HasKey(StartTimeKey())) store.SetString(StartTimeKey(), FormatLocalDateTime(LocalClock::Now()));
@@ -116,7 +119,11 @@ void World::ClickUnlockTime(TimerQueue& ticker) {
 
 void World::StartTicker(TimerQueue& ticker, LocalDateTime start) {
   _oberver.Dispose();
-  _oberver = ticker.Every(1.0, [this, start] {
+  // Dies with the timer's callback, so a cleared queue shows as a lost ticker.
+  auto alive = std::make_shared<int>(0);
+  _tickerAlive = alive;
+  _hasTicker = true;
+  _oberver = ticker.Every(1.0, [this, start, alive] {
     if (!UnlockTime().Value()) CheckTime(start);
   });
 }

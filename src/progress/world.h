@@ -92,6 +92,8 @@ class World {
 
   StringReactiveProperty _timeCool;
   bool _isCoolDown = false;
+  std::weak_ptr<void> _tickerAlive;
+  bool _hasTicker = false;
   Subscription _oberver;  // the one-second countdown ticker
 };
 

@@ -100,6 +100,18 @@ TEST_F(WorldCoolDownTest, CountdownStartsOnlyForAnOpenedWaitingWorldAndOncePerRu
   EXPECT_EQ(world->TimeCool().Value(), "00:08:20");
 }
 
+TEST_F(WorldCoolDownTest, AClearedTickerIsStartedAgainByTheNextShowing) {
+  auto world = Opened(2);
+  world->ActiveCoolDownUnlock(ticker);
+  ticker.Clear();  // the scene was reloaded; the world record stays cached
+  Wait(10);
+  EXPECT_EQ(world->TimeCool().Value(), "00:10:00");
+  world->ActiveCoolDownUnlock(ticker);
+  EXPECT_EQ(world->TimeCool().Value(), "00:09:50");
+  Wait(590);
+  EXPECT_TRUE(world->UnlockTime().Value());
+}
+
 TEST_F(WorldCoolDownTest, TheStoredStartSurvivesARestartAndTimeAwayCounts) {
   Opened(2)->ActiveCoolDownUnlock(ticker);
   Wait(120);
