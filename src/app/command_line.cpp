@@ -65,6 +65,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (!value(cl.dataDir)) return std::nullopt;
     } else if (a == "--content") {
       if (!value(cl.contentDir)) return std::nullopt;
+    } else if (a == "--now") {
+      if (!value(cl.now)) return std::nullopt;
     } else if (a == "--scene") {
       if (!value(cl.scene)) return std::nullopt;
     } else if (a == "--set") {
@@ -100,6 +102,7 @@ std::string CommandLine::HelpText() {
   --content DIR      play from another content folder
   --scene PATH       open another scene (a resource path)
   --seed N           seed of the random generator (default 1)
+  --now "Y-M-D h:m:s"  headless: the local time the run starts at (default 2025-01-01 09:00:00)
   --set KEY=VALUE    override a setting
   --log              keep the debug log on
   --validate         check every file of the content folder and exit

@@ -19,6 +19,7 @@ struct CommandLine {
   std::string dataDir;                 // the store and settings live here
   std::string contentDir;              // play from another content folder
   std::string scene;                   // resource path of the scene to open
+  std::string now;                     // headless: the local date-time the run starts at
   unsigned seed = 1;
   bool log = false;                    // keep the debug log on
   bool validate = false;

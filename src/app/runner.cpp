@@ -13,6 +13,7 @@
 #include "app/register_app_components.h"
 #include "core/message_broker.h"
 #include "platform/base/data_directory.h"
+#include "platform/base/local_clock.h"
 #include "platform/base/log.h"
 #include "platform/base/settings.h"
 #include "platform/engine/engine.h"
@@ -41,6 +42,7 @@ Runner::~Runner() {
   _gameReport.reset();
   _engine.reset();
   ResetGameState();
+  if (_clock) LocalClock::Set(nullptr);
 }
 
 bool Runner::Start() {
@@ -70,6 +72,19 @@ bool Runner::Start() {
   BindGameServices(*_engine);
   _gameReport->Follow(*_engine, *_report);
 
+  if (_cl.headless) {
+    // A headless run keeps its own local time so cool-downs repeat exactly.
+    _clock = std::make_unique<VirtualLocalClock>();
+    if (!_cl.now.empty()) {
+      auto start = ParseLocalDateTime(_cl.now);
+      if (!start) {
+        std::cerr << "rollbound: --now needs a local time like \"2025-01-01 09:00:00\", got \"" << _cl.now << "\"\n";
+        return false;
+      }
+      _clock->Set(*start);
+    }
+    LocalClock::Set(_clock.get());
+  }
   if (!_cl.replayFile.empty() && !_replay.Load(_cl.replayFile, error)) {
     std::cerr << "rollbound: " << error << "\n";
     return false;
@@ -178,6 +193,7 @@ void Runner::HeadlessFrame() {
   if (_hasScript) AdvanceScript(Time::kHeadlessFrame);
   RecordControls();
   _engine->Frame(Time::kHeadlessFrame);
+  if (_clock) _clock->Advance(Time::kHeadlessFrame);
   ++_frame;
 }
 

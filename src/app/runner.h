@@ -13,6 +13,7 @@ namespace rb {
 
 class Engine;
 class GameReport;
+class VirtualLocalClock;
 class RunReport;
 
 // Runs the game from a command line: a window, or headless with replays and
@@ -44,6 +45,7 @@ class Runner {
   std::unique_ptr<Engine> _engine;
   std::unique_ptr<RunReport> _report;
   std::unique_ptr<GameReport> _gameReport;
+  std::unique_ptr<VirtualLocalClock> _clock;  // headless runs only
   Replay _replay;
   Replay _recording;
   Script _script;
