@@ -172,7 +172,10 @@ void MenuWorldPopup::Start() {
     Log::Warning("MenuWorldPopup: no world has the highest reached id " + std::to_string(data.HighestChapterId()));
     current = _worldList[LastUnlockedIndex()];
   }
-  if (current) data.SetCurrentWorld(current);
+  // A level started directly (--level) has already chosen its world; keep it.
+  bool chosen = data.CurrentWorld() &&
+                std::find(_worldList.begin(), _worldList.end(), data.CurrentWorld()) != _worldList.end();
+  if (current && !chosen) data.SetCurrentWorld(current);
   // The game opens on this screen.
   if (_onStart) data.CurrentScreen = TypeScreen::menu;
 

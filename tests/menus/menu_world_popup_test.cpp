@@ -211,6 +211,18 @@ TEST_F(MenuWorldPopupTest, ALevelWithoutAMapStaysOnTheMenuWithAnError) {
   EXPECT_NE(log.Text(LogLevel::Error).find("MyMaps/map_31"), std::string::npos);
 }
 
+// --level picks the world of its level before the menu starts; the menu keeps it.
+TEST_F(MenuWorldPopupTest, AWorldChosenBeforeTheMenuStartsStaysCurrent) {
+  ASSERT_TRUE(game().LoadScene("Scenes/Menus"));
+  auto& data = GameData::Instance();
+  data.SetCurrentWorld(data.TotalWorld[1]);
+  data.Lv().SetValue(16);
+  MessageBroker::Default().Publish(ClickPlayMessage{});
+  Step();
+  EXPECT_EQ(data.CurrentWorld(), data.TotalWorld[1]);
+  EXPECT_FALSE(CanvasShown(kWorldMenu));
+}
+
 // --level, the win screen's next or a replay can still reach a level without a map.
 TEST_F(MenuWorldPopupTest, ALevelWithoutAMapStartedElsewhereReturnsToTheMenu) {
   Boot();
@@ -285,6 +297,7 @@ TEST_F(MenuWorldPopupTest, ATrialBallIsOfferedOnSomeShowingsOnceLevelFourIsReach
 
 TEST_F(MenuWorldPopupTest, ALevelStartedElsewhereHidesBothMenus) {
   Boot();
+  EXPECT_EQ(GameData::Instance().CurrentWorld(), GameData::Instance().TotalWorld[0]);
   MessageBroker::Default().Publish(MenuLevelPopup::Message(false));
   MessageBroker::Default().Publish(ClickPlayMessage{});
   EXPECT_FALSE(CanvasShown(kWorldMenu));
