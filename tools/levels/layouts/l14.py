@@ -1,49 +1,49 @@
 import os, sys; sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from levelgen import *
-# Level 14: water, ice and spikes. Ponds and stones again, now with icicle roofs over the
-# banks, spikes on the landings and a box on the way.
-L = Level(14, (-6, -5), (138, 12), style="stone")
-PONDS = [(14, 17), (26, 30), (40, 50), (62, 66), (70, 80), (90, 104), (116, 120)]
+# Level 14: water, ice and spikes. Icicle roofs over the banks, spikes before the ponds,
+# a box step up a wall, and a long pond crossed on stones.
+L = Level(14, (-6, -5), (138, 12))
+PONDS = [(10, 13.5), (38, 42), (74, 86), (112, 116)]
 top = [[-6, 0]]
-for x0, x1 in PONDS:
+for x0, x1 in PONDS[:2]:
+    top += [[x0, 0], [x0 + 0.4, -2.6], [x1 - 0.4, -2.6], [x1, 0]]
+top += [[56, 0], [56, 1.9], [64, 1.9]] + ramp(64, 1.9, 70, 0)[1:]
+for x0, x1 in PONDS[2:]:
     top += [[x0, 0], [x0 + 0.4, -2.6], [x1 - 0.4, -2.6], [x1, 0]]
 top += [[138, 0]]
 L.ground(top, bottom=-6)
 for x0, x1 in PONDS:
     L.water(x0, x1, -0.25)
-L.block(45, 0.3, 2.4, 0.8, style="stone", name="Stone")
-L.block(94.5, 0.3, 2.4, 0.8, style="stone", name="Stone")
-L.block(99.5, 0.8, 2.4, 1.2, style="stone", name="Stone")
-L.bridge(70, 80, 0)
-L.block(75, 1.1, 2.2, 0.5, style="stone", name="Perch")
-L.tree(2, 0, 1.1); L.bush(10, 0); L.rock(22, 0, 0.8); L.tree(35, 0, 1.0); L.bush(56, 0); L.tree(85, 0, 1.1); L.bush(110, 0); L.tree(128, 0, 1.2)
-for x, icicles in [(34.5, (33, 36)), (85.5, (84, 87))]:
-    L.block(x, 3.6, 6, 0.8, style="snow", name="Roof")
+L.block(78.5, 0.3, 2.4, 0.8, style="stone", name="Stone")
+L.block(83, 0.8, 2.4, 1.2, style="stone", name="Stone")
+for x, w, icicles in [(22, 8, (19.5, 22, 24.5)), (98, 8, (95.5, 98, 100.5))]:
+    L.block(x, 3.6, w, 0.8, style="snow", name="Roof")
     for ix in icicles:
         L.icicle(ix, 2.8)
-L.spikes(56, 0, 2)
-L.spikes(125, 0, 2)
-L.heart(59.6, 1.6)
-L.woodbox(109, 0)
-L.checkpoint(1, 0, start=True)
-L.checkpoint(52.2, 0)
-L.checkpoint(108, 0)
-L.coin_line(4, 10, 0.6, 3)
-L.coin_arc(13, 18, 0.8, 1.2, 3)
-L.coin_line(20, 24, 0.6, 3)
-L.coin_arc(38.5, 44, 1.2, 1.2, 3)
-L.coin_arc(46, 51.5, 1.2, 1.2, 3)
-L.coin_arc(60.5, 67.5, 0.8, 1.3, 4)
-L.coin_line(71, 73, 0.6, 2); L.coin_line(77, 79, 0.6, 2)
-L.coin_arc(88.5, 94, 1.2, 1.2, 3)
-L.coin_arc(95.5, 99.5, 1.4, 1.0, 3)
-L.coin_arc(101, 105.5, 1.8, 0.8, 3)
-L.coin_arc(114.5, 121.5, 0.8, 1.3, 4)
-L.coin_arc(123.5, 127.5, 0.8, 1.3, 3)
-L.coin_line(129, 131, 0.6, 2)
-L.star(34.5, 0.6)     # under the icicles: keep rolling
-L.star(75, 1.9)       # on the perch over the bridge
-L.star(101.6, 2.7)    # the top of the leap off the tall stone
-L.goal(132, 0)
-L.endmap(135, 0)
+L.woodbox(55.4, 0)               # a step up to the wall
+L.spikes(30.5, 0, 2)
+L.spikes(104.5, 0, 1)
+L.heart(108.5, 1.6)
+L.tree(1, 0, 1.1); L.bush(7, 0); L.rock(33, 0, 0.7); L.tree(48, 0, 1.0); L.bush(60, 1.9, 0.8); L.tree(91, 0, 1.1); L.bush(120, 0); L.tree(133, 0, 1.2)
+L.checkpoint(0, 0, start=True)
+L.checkpoint(46, 0)
+L.checkpoint(90, 0)
+L.coin_line(3, 7, 0.6, 3)
+L.coin_arc(8.5, 15, 0.8, 1.3, 3)
+L.coin_line(17, 27, 0.6, 5)
+L.coin_arc(29, 33.5, 0.8, 1.3, 3)
+L.coin_arc(36.5, 43.5, 0.8, 1.3, 4)
+L.coin_line(49, 53, 0.6, 3)
+L.coin_line(58, 63, 2.5, 3)
+L.coin_arc(72.5, 78, 1.2, 1.2, 3)
+L.coin_arc(79.5, 83.5, 1.4, 1.0, 3)
+L.coin_line(93, 102, 0.6, 4)
+L.coin_arc(103, 106.5, 0.8, 1.2, 3)
+L.coin_arc(110.5, 117.5, 0.8, 1.3, 4)
+L.coin_line(120, 126, 0.6, 3)
+L.star(22, 0.6)        # under the icicles: keep rolling
+L.star(85.6, 2.7)      # the leap off the tall stone
+L.star(114, 2.2)       # the top of the jump over the last pond
+L.goal(129, 0)
+L.endmap(134, 0)
 L.write(); print("coins", L.ncoins)
