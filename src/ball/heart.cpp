@@ -5,6 +5,7 @@
 #include "flow/level_messages.h"
 #include "services/ads_manager.h"
 #include "services/tracking_manager.h"
+#include "sound/sound_manager.h"
 
 namespace rb {
 
@@ -43,6 +44,7 @@ void Heart::OnPlayerEnter(Collider2D& other) {
 void Heart::Add() {
   Collider2D* trigger = col();
   if (trigger && !trigger->enabled()) return;  // taken already
+  if (auto* s = SoundManager::Instance()) s->Star();
   DisableTrigger();
   Collider2D* touched = _colPlayer.Get() ? _colPlayer.Get() : touchingCollider();
   if (Player* player = touched ? touched->gameObject().GetComponentInParent<Player>() : nullptr) {

@@ -15,6 +15,7 @@
 #include "progress/ball_data.h"
 #include "screens/popup_continue.h"
 #include "services/tracking_manager.h"
+#include "sound/sound_manager.h"
 
 namespace rb {
 
@@ -33,6 +34,7 @@ void Player::SubtractHealth(int damage, std::function<void(int)> cbDied) {
   // would stay hidden in the pit for good.
   if (_immortal && gameObject().activeInHierarchy()) return;
   if (_lifeLostAt == scene().time().fixedTime && gameObject().activeInHierarchy()) return;
+  if (auto* s = SoundManager::Instance()) s->PlayerHurt();
   ballData->health -= damage;
   int lv = GameData::Instance().Lv().Value();
   if (ballData->health <= 0) {

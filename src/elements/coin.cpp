@@ -4,6 +4,7 @@
 
 #include "flow/game_data.h"
 #include "platform/render/text_renderer.h"
+#include "sound/sound_manager.h"
 
 namespace rb {
 
@@ -20,6 +21,7 @@ void Coin::Add() {
   auto& coins = GameData::Instance().CoinInMap();
   coins.SetValue(coins.Value() + _amountCoin);
   DisableTrigger();
+  if (auto* s = SoundManager::Instance()) s->coin();
   FlyAway(3);
   if (GameObject* label = ShowFloating(_notifyTxtAds, 0.4f, 3)) SetFirstText(*label, "+" + std::to_string(_amountCoin));
 }

@@ -5,12 +5,16 @@
 #include "flow/level_messages.h"
 #include "platform/scene/scene.h"
 #include "screens/popup_win.h"
+#include "sound/sound_manager.h"
 
 namespace rb {
 
 void ReachGoal(Component& goal, const Collider2D& ball) {
   MessageBroker::Default().Publish(StopControlUiGameMessage(true));
-  goal.bag() += goal.scene().gameTimers().After(kWinScreenDelay, [] { MessageBroker::Default().Publish(PopupWin::Message{}); });
+  goal.bag() += goal.scene().gameTimers().After(kWinScreenDelay, [] {
+    if (auto* s = SoundManager::Instance()) s->Destination();
+    MessageBroker::Default().Publish(PopupWin::Message{});
+  });
   if (auto* player = ball.gameObject().GetComponentInParent<Player>()) player->Win(goal.transform().position());
 }
 

@@ -1,6 +1,7 @@
 #include "elements/star.h"
 
 #include "flow/game_data.h"
+#include "sound/sound_manager.h"
 
 namespace rb {
 
@@ -9,6 +10,7 @@ void Star::SetCam(CameraManager*) {}
 void Star::Add() {
   auto& stars = GameData::Instance().StarOnMap();
   stars.SetValue(stars.Value() + 1);
+  if (auto* s = SoundManager::Instance()) s->Star();
   DisableTrigger();
   FlyAway(2);
 }

@@ -1,8 +1,12 @@
 #include "elements/surface_water.h"
 
+#include "sound/sound_manager.h"
+
 namespace rb {
 
-// Only the splash sound belongs here, and it is skipped while no sound manager exists.
-void SurfaceWater::OnCharacterEnter(Collider2D&, ICharacter*) {}
+// Only a splash: the character is not touched.
+void SurfaceWater::OnCharacterEnter(Collider2D&, ICharacter*) {
+  if (auto* s = SoundManager::Instance()) s->DropWater();
+}
 
 }  // namespace rb

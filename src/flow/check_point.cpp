@@ -3,6 +3,7 @@
 #include "flow/game_data.h"
 #include "platform/base/log.h"
 #include "platform/physics/collider_2d.h"
+#include "sound/sound_manager.h"
 
 namespace rb {
 
@@ -81,6 +82,7 @@ void CheckPoint::OnPlayerEnter() {
     data.CurrentStarAtCheckPoint = data.StarOnMap().Value();
     if (GameObject* flag = Flag()) flag->SetActive(true);
     if (GameObject* on = _checkPointOn.Get()) on->SetActive(true);
+    if (auto* s = SoundManager::Instance()) s->CheckPoint();
     // A passed checkpoint fires once per map.
     if (Collider2D* col = _trigger.Get()) col->SetEnabled(false);
   } else if (GameObject* flag = Flag()) {

@@ -17,6 +17,7 @@
 #include "progress/ball_data.h"
 #include "progress/ball_data_manager.h"
 #include "services/tracking_manager.h"
+#include "sound/sound_manager.h"
 
 namespace rb {
 
@@ -55,11 +56,18 @@ void GamePlayManager::Awake() {
     ResetLevelState();
     Replay();
   });
-  bag() += broker.Receive<MenuLevelPopup::Message>([this](const MenuLevelPopup::Message&) { Clear(); });
-  bag() += broker.Receive<MenuWorldPopup::Message>([this](const MenuWorldPopup::Message&) { Clear(); });
+  bag() += broker.Receive<MenuLevelPopup::Message>([this](const MenuLevelPopup::Message&) {
+    if (auto* s = SoundManager::Instance()) s->MusicMenu();
+    Clear();
+  });
+  bag() += broker.Receive<MenuWorldPopup::Message>([this](const MenuWorldPopup::Message&) {
+    if (auto* s = SoundManager::Instance()) s->MusicMenu();
+    Clear();
+  });
   bag() += broker.Receive<ReviveMessage>([this](const ReviveMessage&) {
     MessageBroker::Default().Publish(StopControlUiGameMessage(false));
     _revive = true;
+    if (auto* s = SoundManager::Instance()) s->Revive();
     Play();
   });
 }
@@ -80,6 +88,7 @@ void GamePlayManager::ResetLevelState() {
   data.CurrentStarAtCheckPoint = -1;
   data.idCheckPoint = 0;
   data.CoinInMap().SetValue(0);
+  if (auto* s = SoundManager::Instance()) s->MusicGamePlay();
 }
 
 void GamePlayManager::LogLevelStart(const char* from) {

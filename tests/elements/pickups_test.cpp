@@ -1,7 +1,11 @@
 #include "elements/coin.h"
 #include "elements/star.h"
 #include "elements_test.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/render/text_renderer.h"
+#include "sound/register_sound_components.h"
+#include "sound/sound_manager.h"
 
 namespace rb {
 namespace {
@@ -71,6 +75,34 @@ TEST_F(PickupsTest, VideoPickupShowsTheNoticeAndStays) {
   MoveTo(*ball, {0, 0, 0});
   game_->Step(3);
   EXPECT_TRUE(scene().Find("NoVideoNotice"));
+}
+
+// Each element plays its own sound on the right source of the game's sound manager.
+TEST_F(PickupsTest, ElementsPlayTheirSounds) {
+  RegisterSoundComponents();
+  struct Case {
+    const char* element;
+    const char* source;
+    std::vector<std::string> clips;  // either will do
+    double seconds;
+  };
+  const Case cases[] = {
+      {"Elements/Star", "Effect0", {"sfx_get_star"}, 0.05},
+      {"Elements/Coin", "Coin", {"sfx_coin", "sfx_coin2"}, 0.05},
+      {"Elements/SurfaceWater", "Effect0", {"sfx_drop_water"}, 0.05},
+      {"Elements/WinPoint", "Effect0", {"sfx_destination"}, 3.1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.element);
+    Restart();
+    GameObject* sound = Spawn("Sound/SoundManager");
+    ASSERT_TRUE(sound && SoundManager::Instance());
+    ASSERT_TRUE(Spawn(c.element, {0, 0, 0}) && Ball({0, 0, 0}));
+    game_->StepSeconds(c.seconds);
+    auto* source = sound->transform().Find(c.source)->gameObject().GetComponent<AudioSource>();
+    std::string clip = source->clip() ? source->clip()->name() : "";
+    EXPECT_NE(std::find(c.clips.begin(), c.clips.end(), clip), c.clips.end()) << "played \"" << clip << "\"";
+  }
 }
 
 }  // namespace
