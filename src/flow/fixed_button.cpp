@@ -19,6 +19,7 @@ void FixedButton::Awake() {
     if (auto* input = scene().Service<InputSystem>()) {
       bag() += input->onControlChanged().Connect([this](const std::string& name, bool held) {
         if (name != _control) return;
+        _controlHeld = held;
         if (held) PointerDown();
         else PointerUp();
       });
@@ -39,6 +40,9 @@ void FixedButton::PointerUp() {
 }
 
 void FixedButton::Update() {
+  // A key still held after a revive or an unblock holds the button again, as a
+  // finger kept on the screen would.
+  if (!_interact && !Pressed && _controlHeld) PointerDown();
   if (!_interact && Pressed) onPressed.Invoke();
 }
 

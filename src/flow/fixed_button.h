@@ -44,6 +44,7 @@ class FixedButton : public Component {
   bool _interact = false;
   // Input control that holds the button too; empty for touch only.
   std::string _control;
+  bool _controlHeld = false;  // the named control is held right now
 };
 
 }  // namespace rb

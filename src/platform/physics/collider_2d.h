@@ -101,6 +101,8 @@ class Collider2D : public Component {
   PhysicsBody* _body = nullptr;     // the body holding the fixtures; owned by _world
   PhysicsBody* _ownBody = nullptr;  // own static body when there is no Rigidbody2D
   Rigidbody2D* _attached = nullptr;
+  void WakeTouchedBodies();
+
   std::vector<b2Fixture*> _fixtures;
   bool _fixturesWanted = false;
   bool _releasing = false;

@@ -133,3 +133,24 @@ TEST_F(ContactsTest, DestroyingABallTellsTheFloorAtOnce) {
 
 }  // namespace
 }  // namespace rb
+
+namespace rb {
+namespace {
+
+TEST_F(ContactsTest, AShapeSwitchedOnOverARestingBallStillMeetsIt) {
+  Ground({0, 0}, {8, 1});
+  GameObject& ball = Ball({0, 1.05f});
+  Run(150);
+  ASSERT_FALSE(ball.GetComponent<Rigidbody2D>()->IsAwake()) << "the ball should have gone to sleep";
+  // A pickup's trigger placed over the sleeping ball, and a reach switched on inside it.
+  GameObject& pickup = Object("Pickup", {0, 1.05f});
+  auto& trigger = pickup.AddComponent<CircleCollider2D>();
+  trigger.SetTrigger(true);
+  int entered = 0;
+  trigger.bag() += trigger.onTriggerEnter().Connect([&](Collider2D&) { ++entered; });
+  Run(3);
+  EXPECT_EQ(entered, 1);
+}
+
+}  // namespace
+}  // namespace rb
