@@ -14,10 +14,9 @@ class Heart : public ItemGamePlay {
 
  protected:
   // With _hasAds the heart is given only after a rewarded video watched to the end.
-  void OnPlayerEnter(Collider2D& other) override;
+  std::string VideoPlacement() const override { return "item_heart_in_gameplay"; }
 
  private:
-  Handle<Collider2D> _colPlayer;  // the ball that touched it
   Ref<GameObject> _icon;
   Ref<GameObject> _bubble;
 };

@@ -15,14 +15,13 @@ class Life : public ItemGamePlay {
   static void Describe(TypeBuilder<Life>& t);
 
  protected:
-  void OnPlayerEnter(Collider2D& other) override;
+  std::string VideoPlacement() const override { return "item_life_in_gameplay"; }
   void Add() override;
 
  private:
   ResourcePath _notifyTxt;  // shown 0.4 above the pickup when taken
   Ref<GameObject> _icon;
   Ref<GameObject> _bubble;
-  Handle<Collider2D> _colPlayer;  // the ball's collider that touched it last
 };
 
 }  // namespace rb

@@ -14,11 +14,10 @@ class Magnet : public ItemGamePlay {
   static void Describe(TypeBuilder<Magnet>& t);
 
  protected:
-  void OnPlayerEnter(Collider2D& other) override;
+  std::string VideoPlacement() const override { return "item_magnet_in_gameplay"; }
   void Add() override;
 
  private:
-  Handle<Collider2D> _colTrigger;  // the ball's collider that touched it last
 };
 
 }  // namespace rb

@@ -1,4 +1,8 @@
 #include "elements/item_game_play.h"
+#include "flow/level_messages.h"
+#include "core/message_broker.h"
+#include "services/tracking_manager.h"
+#include "services/ads_manager.h"
 
 #include "elements/character_lookup.h"
 #include "platform/base/log.h"
@@ -61,8 +65,22 @@ void ItemGamePlay::OnPlayerEnter(Collider2D& other) {
     Add();
     return;
   }
-  // No rewarded video can be shown in this build: behave as when none is ready.
-  ShowFloating(_notifyTxtAds, 0.4f, 3);
+  auto& ads = AdsManager::Instance();
+  if (!ads.IsReadyRewardVideo()) {
+    ShowFloating(_notifyTxtAds, 0.4f, 3);
+    return;
+  }
+  if (TrackingManager* tracking = TrackingManager::instance; tracking && !VideoPlacement().empty())
+    tracking->LogWith("ads_reward", "ads_reward_param", VideoPlacement());
+  // The facade stops the game clock when the video opens and restarts it after the
+  // answer, so a video that fails to open cannot leave the level frozen.
+  Handle<ItemGamePlay> self = HandleTo(this);
+  ads.ShowRewardedVideo([self](bool rewarded) {
+    ItemGamePlay* item = self.Get();
+    if (!item || !rewarded) return;
+    MessageBroker::Default().Publish(CompleteAdsMessage{});
+    item->Add();
+  });
 }
 
 void ItemGamePlay::DisableTrigger() {

@@ -35,7 +35,11 @@ class ItemGamePlay : public Component {
   // Gives the item to the ball that touched it.
   virtual void Add() = 0;
   // The ball entered the trigger: remember it, then give the item or offer the video.
+  // Gives the item at once, or after a rewarded video watched to the end when
+  // `_hasAds` (no video ready: a notice, and the item stays to be touched again).
   virtual void OnPlayerEnter(Collider2D& other);
+  // The analytics placement of the item's video; empty logs nothing.
+  virtual std::string VideoPlacement() const { return ""; }
   // Stars and coins answer the magnet; items the player chooses to take do not.
   virtual bool AttractedByMagnet() const { return false; }
 

@@ -3,6 +3,7 @@
 #include "elements_test.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/base/settings.h"
 #include "platform/render/text_renderer.h"
 #include "sound/register_sound_components.h"
 #include "sound/sound_manager.h"
@@ -59,6 +60,7 @@ TEST_F(PickupsTest, OnlyTheBallTakesAPickup) {
 // Without a rewarded video to show, a video pickup gives nothing, shows its notice
 // and waits for the next touch.
 TEST_F(PickupsTest, VideoPickupShowsTheNoticeAndStays) {
+  game_->engine().settings().Set("ads.availability", "never");
   GameObject* star = Spawn("VideoStar", {0, 0, 0});
   FixtureCharacter* ball = Ball({0, 0, 0});
   ASSERT_TRUE(star && ball);
