@@ -40,8 +40,8 @@ void FixedButton::PointerUp() {
 }
 
 void FixedButton::Update() {
-  // A key still held after a revive or an unblock holds the button again, as a
-  // finger kept on the screen would.
+  // A key still held through a revive holds the button again. (Blocking and
+  // unblocking asks for a fresh press, see StopInteractUI.)
   if (!_interact && !Pressed && _controlHeld) PointerDown();
   if (!_interact && Pressed) onPressed.Invoke();
 }
@@ -52,6 +52,7 @@ void FixedButton::ResetData() {
 
 void FixedButton::StopInteractUI(bool interact) {
   Pressed = false;
+  _controlHeld = false;
   _interact = interact;
 }
 
