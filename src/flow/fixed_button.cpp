@@ -19,7 +19,8 @@ void FixedButton::Awake() {
     if (auto* input = scene().Service<InputSystem>()) {
       bag() += input->onControlChanged().Connect([this](const std::string& name, bool held) {
         if (name != _control) return;
-        _controlHeld = held;
+        // A key pressed while blocked needs pressing again once unblocked, like a touch.
+        _controlHeld = held && !_interact;
         if (held) PointerDown();
         else PointerUp();
       });
@@ -40,8 +41,8 @@ void FixedButton::PointerUp() {
 }
 
 void FixedButton::Update() {
-  // A key still held through a revive holds the button again. (Blocking and
-  // unblocking asks for a fresh press, see StopInteractUI.)
+  // A key still held through a revive holds the button again; one held through a
+  // block (the goal, sinking) must be pressed again, as a touch must.
   if (!_interact && !Pressed && _controlHeld) PointerDown();
   if (!_interact && Pressed) onPressed.Invoke();
 }
@@ -52,7 +53,7 @@ void FixedButton::ResetData() {
 
 void FixedButton::StopInteractUI(bool interact) {
   Pressed = false;
-  _controlHeld = false;
+  if (interact) _controlHeld = false;
   _interact = interact;
 }
 

@@ -45,6 +45,7 @@ TEST(FixedButton, AKeyStillHeldAfterAResetHoldsTheButtonAgain) {
   game.Step(1);
   ASSERT_TRUE(button.Pressed);
   button.ResetData();  // what a revive does to every button
+  button.StopInteractUI(false);
   game.Step(1);
   EXPECT_TRUE(button.Pressed) << "the player never let go of the key";
   game.Release("right");
