@@ -8,12 +8,25 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/run_report.h"
 #include "platform/store/key_value_store.h"
+#include "platform/ui/canvas.h"
+#include "screens/popup_continue.h"
 
 namespace rb {
 
 void GameReport::Follow(Engine& engine, RunReport& report) {
-  _watch = engine.scene().watchers().Watch<int>(
-      [] { return static_cast<int>(GameData::Instance().CurrentScreen); },
+  Scene& scene = engine.scene();
+  _watch = scene.watchers().Watch<int>(
+      [&scene, popupContinue = Handle<PopupContinue>()]() mutable {
+        // The continue screen shows over the level: while it is open it is the screen,
+        // and once it has revived the ball the level shows again, whatever the current
+        // screen still says.
+        if (!popupContinue) popupContinue = HandleTo(scene.FindFirst<PopupContinue>());
+        PopupContinue* popup = popupContinue.Get();
+        Canvas* canvas = popup ? popup->GetComponent<Canvas>() : nullptr;
+        if (canvas && canvas->enabled()) return static_cast<int>(TypeScreen::revive);
+        TypeScreen current = GameData::Instance().CurrentScreen;
+        return static_cast<int>(current == TypeScreen::revive ? TypeScreen::game_play : current);
+      },
       [&report](const int& screen) { report.Append("screens", EnumName(static_cast<TypeScreen>(screen))); });
 }
 

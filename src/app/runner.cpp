@@ -21,6 +21,7 @@
 #include "platform/input/input_system.h"
 #include "platform/render/render_device.h"
 #include "platform/scene/resources.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_event_system.h"
 #include "screens/popup_win.h"
 
@@ -31,6 +32,15 @@ constexpr const char* kDefaultScene = "Scenes/Main";
 constexpr const char* kSandboxScene = "Scenes/Sandbox";
 constexpr long kDefaultHeadlessFrames = 600;
 constexpr std::size_t kMaxReportedMessages = 5000;
+
+// What the player can see: active, under no switched-off canvas. Screens hide by
+// disabling their canvas, so their buttons stay active while hidden.
+bool Shown(const GameObject* object) {
+  if (!object || !object->activeInHierarchy()) return false;
+  for (const Transform* t = &object->transform(); t; t = t->parent())
+    if (const auto* canvas = t->gameObject().GetComponent<Canvas>(); canvas && !canvas->enabled()) return false;
+  return true;
+}
 }  // namespace
 
 Runner::Runner(CommandLine commandLine)
@@ -47,12 +57,21 @@ Runner::~Runner() {
 
 bool Runner::Start() {
   RegisterAppComponents();
+  std::string error;
+  if (!_cl.scriptFile.empty()) {
+    if (!_script.Load(_cl.scriptFile, error)) {
+      std::cerr << "rollbound: " << error << "\n";
+      return false;
+    }
+    _hasScript = true;
+  }
   EngineOptions options;
   options.contentRoots = ContentRoots(_cl.contentDir);
   options.seed = _cl.seed;
   options.settings = _cl.settings;
   if (_cl.headless) {
-    bool needsPixels = !_cl.screenshotFile.empty() || !_cl.scriptFile.empty();
+    // Drawing every frame is slow; only a run that takes a picture draws.
+    bool needsPixels = !_cl.screenshotFile.empty() || _script.HasStep(ScriptStep::Kind::Screenshot);
     options.display = needsPixels ? EngineOptions::Display::Offscreen : EngineOptions::Display::None;
     options.audio = false;
     // A headless run touches no save unless asked, so two runs start alike.
@@ -63,7 +82,6 @@ bool Runner::Start() {
     options.dataDir = _cl.dataDir.empty() ? DefaultDataDirectory() : std::filesystem::path(_cl.dataDir);
   }
   _engine = std::make_unique<Engine>(options);
-  std::string error;
   if (!_engine->Init(error)) {
     std::cerr << "rollbound: " << error << "\n";
     return false;
@@ -88,13 +106,6 @@ bool Runner::Start() {
   if (!_cl.replayFile.empty() && !_replay.Load(_cl.replayFile, error)) {
     std::cerr << "rollbound: " << error << "\n";
     return false;
-  }
-  if (!_cl.scriptFile.empty()) {
-    if (!_script.Load(_cl.scriptFile, error)) {
-      std::cerr << "rollbound: " << error << "\n";
-      return false;
-    }
-    _hasScript = true;
   }
   _spy = MessageBroker::Default().ReceiveAll([this](std::type_index type, const void*) {
     // A runaway publisher must not make the report unbounded.
@@ -158,8 +169,7 @@ void Runner::AdvanceScript(double dt) {
         }
         break;
       case ScriptStep::Kind::WaitFor: {
-        GameObject* o = _engine->scene().Find(step.text);
-        if (!(o && o->activeInHierarchy())) {
+        if (!Shown(_engine->scene().Find(step.text))) {
           if (_scriptClock > step.timeout) {
             _errors.push_back("script: gave up waiting for \"" + step.text + "\"");
             break;
@@ -175,16 +185,40 @@ void Runner::AdvanceScript(double dt) {
           _errors.push_back("script: no control named \"" + step.text + "\"");
         break;
       case ScriptStep::Kind::Click:
-        if (!ClickObjectByPath(_engine->scene(), step.text))
-          _errors.push_back("script: cannot click \"" + step.text + "\" (missing, inactive or not a button)");
+        if (!Shown(_engine->scene().Find(step.text)))
+          _errors.push_back("script: cannot click \"" + step.text + "\": it is missing or not shown");
+        else if (!ClickObjectByPath(_engine->scene(), step.text))
+          _errors.push_back("script: cannot click \"" + step.text + "\" (not an interactable button)");
         break;
       case ScriptStep::Kind::Screenshot:
         Screenshot(step.text);
+        break;
+      case ScriptStep::Kind::Replay:
+        if (!StepReplay(step)) return;
         break;
     }
     ++_scriptStep;
     _scriptClock = 0;
   }
+}
+
+bool Runner::StepReplay(const ScriptStep& step) {
+  if (_scriptReplayStart < 0) {
+    std::string error;
+    _scriptReplay = Replay{};
+    if (!_scriptReplay.Load(step.text, error)) {
+      _errors.push_back("script: " + error);
+      return true;
+    }
+    _scriptReplayStart = _frame;
+  }
+  long at = _frame - _scriptReplayStart;
+  for (const auto& change : _scriptReplay.ChangesAt(at))
+    if (!_engine->input().SetControlOverride(change.control, change.held))
+      _errors.push_back("script: replay " + step.text + ": no control named \"" + change.control + "\"");
+  if (at < _scriptReplay.LastFrame()) return false;
+  _scriptReplayStart = -1;
+  return true;
 }
 
 void Runner::HeadlessFrame() {

@@ -38,6 +38,8 @@ class Runner {
   void RecordControls();
   bool ScriptDone() const { return _scriptStep >= _script.steps().size(); }
   void AdvanceScript(double dt);
+  // Feeds this frame's changes of a replay step; true once its last change is in.
+  bool StepReplay(const ScriptStep& step);
   bool Screenshot(const std::string& file);
   int Finish();
 
@@ -50,6 +52,8 @@ class Runner {
   Replay _recording;
   Script _script;
   std::size_t _scriptStep = 0;
+  Replay _scriptReplay;
+  long _scriptReplayStart = -1;  // frame the running replay step started on; -1 when none
   double _scriptClock = 0;
   long _frame = 0;
   std::map<std::string, bool> _lastControls;

@@ -65,8 +65,8 @@ bool Script::Parse(const std::string& text, const std::string& label, std::strin
       step.frames = s["frames"].get<long>();
     } else if (!(text("hold", ScriptStep::Kind::Hold) || text("release", ScriptStep::Kind::Release) ||
                  text("click", ScriptStep::Kind::Click) || text("screenshot", ScriptStep::Kind::Screenshot) ||
-                 text("waitFor", ScriptStep::Kind::WaitFor))) {
-      error = where + "unknown step; use wait, frames, hold, release, click, screenshot or waitFor";
+                 text("waitFor", ScriptStep::Kind::WaitFor) || text("replay", ScriptStep::Kind::Replay))) {
+      error = where + "unknown step; use wait, frames, hold, release, click, screenshot, waitFor or replay";
       return false;
     }
     if (!error.empty()) return false;
@@ -74,6 +74,12 @@ bool Script::Parse(const std::string& text, const std::string& label, std::strin
     _steps.push_back(step);
   }
   return true;
+}
+
+bool Script::HasStep(ScriptStep::Kind kind) const {
+  for (const auto& step : _steps)
+    if (step.kind == kind) return true;
+  return false;
 }
 
 }  // namespace rb

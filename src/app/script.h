@@ -7,11 +7,13 @@ namespace rb {
 
 // A list of steps that drive a run, read from JSON:
 // [{"wait": 1.5}, {"frames": 30}, {"hold": "right"}, {"release": "right"},
-//  {"click": "Canvas/Panel/ButtonPlay"}, {"screenshot": "out.png"}, {"waitFor": "Canvas/Panel"}]
-// "wait" counts seconds of real (frame) time; "waitFor" waits until the object exists
-// and is active (at most "timeout" seconds, default 10).
+//  {"click": "Canvas/Panel/ButtonPlay"}, {"screenshot": "out.png"}, {"waitFor": "Canvas/Panel"},
+//  {"replay": "tests/solutions/map_1.json"}]
+// "wait" counts seconds of real (frame) time; "waitFor" waits until the object is shown
+// (active, its canvases enabled; at most "timeout" seconds, default 10); "replay" feeds a recorded
+// replay whose frame 0 is the frame the step starts on, and ends after its last change.
 struct ScriptStep {
-  enum class Kind { Wait, Frames, Hold, Release, Click, Screenshot, WaitFor };
+  enum class Kind { Wait, Frames, Hold, Release, Click, Screenshot, WaitFor, Replay };
   Kind kind;
   double seconds = 0;
   long frames = 0;
@@ -24,6 +26,7 @@ class Script {
   bool Load(const std::string& file, std::string& error);
   bool Parse(const std::string& json, const std::string& label, std::string& error);
   const std::vector<ScriptStep>& steps() const { return _steps; }
+  bool HasStep(ScriptStep::Kind kind) const;
 
  private:
   std::vector<ScriptStep> _steps;

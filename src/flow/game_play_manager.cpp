@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ball/i_character.h"
 #include "core/message_broker.h"
 #include "flow/camera_manager.h"
 #include "flow/check_point.h"
@@ -74,6 +75,19 @@ void GamePlayManager::Awake() {
 
 void GamePlayManager::Start() {
   if (_onStart) Play();
+}
+
+// An open edge of a map would otherwise let the ball fall for good, out of sight,
+// with nothing left to happen: it is taken out of play and loses a life.
+void GamePlayManager::Update() {
+  GameObject* ball = _player.Get();
+  MapManager* map = _mapManager.Get();
+  if (!ball || !map || !ball->activeInHierarchy()) return;
+  if (ball->transform().position().y > map->AnchorBottomLeft().y - kFallOutDepth) return;
+  auto* character = ball->GetComponent<ICharacter>();
+  if (!character) return;
+  ball->SetActive(false);
+  character->SubtractHealth(kFallOutDamage, nullptr);
 }
 
 void GamePlayManager::OnDestroy() { _pendingPlay.Dispose(); }

@@ -15,9 +15,13 @@ class MapManager;
 // ball back at its checkpoint on revive. Counts GameData::Duration every second.
 //
 // The ball's component that implements IObjectRevive is told to revive once it
-// has been put back at its checkpoint.
+// has been put back at its checkpoint. A ball that falls out of the level (more
+// than kFallOutDepth world units below the map's bottom anchor) is lost as in a pit.
 class GamePlayManager : public Component {
  public:
+  static constexpr float kFallOutDepth = 2;
+  static constexpr int kFallOutDamage = 5;  // a pit's: more than a full ball's health
+
   static void Describe(TypeBuilder<GamePlayManager>& t);
 
   // Builds the level, or puts the ball back when a revive is pending.
@@ -33,6 +37,7 @@ class GamePlayManager : public Component {
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:

@@ -84,5 +84,30 @@ TEST(BallLevelRun, ABallReplacedWhileSinkingTakesNoDamageLater) {
   EXPECT_EQ(fresh.ballData->life, 2);
 }
 
+// Off an open edge of the map the ball would fall for good: out of the level it
+// loses a life like in a pit, and once without lives it is offered the continue once.
+TEST(BallLevelRun, ABallFallingOutOfTheLevelLosesALife) {
+  BallLevel level;
+  Player& ball = level.ball();
+  BallGame::Spy<ReviveMessage> revive;
+  BallGame::Spy<PopupContinue::Message> popup;
+  ball.transform().SetPosition({-8, -3.5f, 0});
+  level.game.Step(2);
+  EXPECT_TRUE(revive.seen.empty()) << "just under the view is still in the level";
+  ball.transform().SetPosition({-8, -4.5f, 0});
+  level.game.Step(2);
+  ASSERT_EQ(revive.seen.size(), 1u);
+  EXPECT_EQ(ball.ballData->life, 1);
+  EXPECT_NEAR(ball.transform().position().x, 0, 0.05f) << "back at the start";
+  EXPECT_TRUE(ball.gameObject().activeSelf());
+
+  ball.ballData->life = 0;
+  ball.transform().SetPosition({-8, -6, 0});
+  level.game.StepSeconds(1);
+  EXPECT_EQ(popup.seen.size(), 1u);
+  EXPECT_EQ(revive.seen.size(), 1u);
+  EXPECT_FALSE(ball.gameObject().activeSelf()) << "out of play until the continue screen revives it";
+}
+
 }  // namespace
 }  // namespace rb

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/runner.h"
+#include "platform/engine/engine.h"
+#include "platform/input/input_system.h"
+
+namespace rb {
+namespace {
+
+std::filesystem::path TempFile(const std::string& name, const std::string& text) {
+  auto file = std::filesystem::temp_directory_path() / name;
+  std::ofstream(file) << text;
+  return file;
+}
+
+std::unique_ptr<Runner> StartScript(const std::filesystem::path& script) {
+  CommandLine cl;
+  cl.headless = true;
+  cl.scriptFile = script.string();
+  auto runner = std::make_unique<Runner>(cl);
+  if (!runner->Start()) return nullptr;
+  return runner;
+}
+
+std::string Errors(const Runner& runner) { return runner.Report().value("errors", nlohmann::json::array()).dump(); }
+
+// A replay step counts its frames from the frame it starts on and ends after its last change.
+TEST(RunnerScript, ReplayStepFeedsItsChangesFromTheFrameItStarts) {
+  auto replay = TempFile("rb_script_replay.json", R"({"version": 1, "changes": [[2, "right", true], [5, "right", false]]})");
+  auto script = TempFile("rb_script_replay_steps.json",
+                         R"([{"frames": 3}, {"replay": ")" + replay.generic_string() + R"("}, {"hold": "jump"}])");
+  auto runner = StartScript(script);
+  ASSERT_TRUE(runner);
+  std::vector<bool> right, jump;
+  for (int frame = 0; frame < 10; ++frame) {
+    runner->HeadlessFrame();
+    right.push_back(runner->engine().input().ControlHeld("right"));
+    jump.push_back(runner->engine().input().ControlHeld("jump"));
+  }
+  EXPECT_EQ(right, (std::vector<bool>{false, false, false, false, false, true, true, true, false, false}));
+  EXPECT_EQ(jump, (std::vector<bool>{false, false, false, false, false, false, false, false, true, true}))
+      << "the next step runs in the frame of the replay's last change";
+  EXPECT_EQ(Errors(*runner), "[]");
+
+  auto missing = TempFile("rb_script_replay_missing.json", R"([{"replay": "no/such/replay.json"}, {"frames": 1}])");
+  runner = StartScript(missing);
+  ASSERT_TRUE(runner);
+  runner->HeadlessFrame();
+  EXPECT_NE(Errors(*runner).find("no/such/replay.json"), std::string::npos) << Errors(*runner);
+  std::filesystem::remove(replay);
+  std::filesystem::remove(script);
+  std::filesystem::remove(missing);
+}
+
+// A screen hides by switching its canvas off; its buttons stay active but are not
+// there for the player, so a script can neither wait for nor click them.
+TEST(RunnerScript, HiddenScreenButtonsAreNotShown) {
+  auto script = TempFile("rb_script_hidden.json", R"([{"frames": 2},
+      {"waitFor": "Main/PopupContinue/Panel/VideoBig", "timeout": 0.5},
+      {"click": "Main/PopupContinue/Panel/VideoBig"},
+      {"waitFor": "Main/MenuWorldPopup/Panel/GroupPlay/PlayBtn", "timeout": 0.5}])");
+  auto runner = StartScript(script);
+  ASSERT_TRUE(runner);
+  for (int frame = 0; frame < 60; ++frame) runner->HeadlessFrame();
+  auto errors = runner->Report()["errors"];
+  ASSERT_EQ(errors.size(), 2u) << errors.dump();
+  EXPECT_NE(errors[0].get<std::string>().find("gave up waiting for \"Main/PopupContinue/Panel/VideoBig\""),
+            std::string::npos);
+  EXPECT_NE(errors[1].get<std::string>().find("not shown"), std::string::npos);
+  std::filesystem::remove(script);
+}
+
+}  // namespace
+}  // namespace rb
