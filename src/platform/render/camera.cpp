@@ -7,10 +7,28 @@
 
 namespace rb {
 
+namespace {
+std::vector<Camera*>& EnabledCameras() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+}  // namespace
+
+void Camera::OnEnable() { EnabledCameras().push_back(this); }
+
+void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+
+std::vector<Camera*> Camera::Enabled(Scene& scene) {
+  std::vector<Camera*> out;
+  for (Camera* camera : EnabledCameras())
+    if (&camera->scene() == &scene) out.push_back(camera);
+  return out;
+}
+
 Camera* Camera::Main(Scene& scene) {
   Camera* first = nullptr;
-  for (Camera* camera : scene.FindAll<Camera>()) {
-    if (!camera->isActiveAndEnabled()) continue;
+  for (Camera* camera : EnabledCameras()) {
+    if (&camera->scene() != &scene) continue;
     if (camera->gameObject().CompareTag("MainCamera")) return camera;
     if (!first) first = camera;
   }

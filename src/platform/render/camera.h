@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/color.h"
 #include "core/vec.h"
 #include "platform/render/affine2.h"
@@ -26,6 +28,8 @@ class Camera : public Component {
   // The main camera: the first active, enabled one tagged "MainCamera", else the
   // first active, enabled camera; null when there is none.
   static Camera* Main(Scene& scene);
+  // Every active, enabled camera of the scene, in the order they were enabled.
+  static std::vector<Camera*> Enabled(Scene& scene);
 
   // The device's size in pixels (kDefaultViewport without a render system).
   Vec2 viewportSize() const;
@@ -38,6 +42,12 @@ class Camera : public Component {
 
   // The same map for a view with no camera object.
   static Affine2 WorldToPixels(Vec2 centre, float orthographicSize, Vec2 viewport);
+
+ protected:
+  // Cameras are looked up every frame (bullets, the renderer): they keep a list
+  // of themselves instead of the scene being searched.
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace rb
