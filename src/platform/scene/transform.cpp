@@ -80,9 +80,24 @@ Transform* Transform::Find(std::string_view path) const {
       at = at->_parent;
       continue;
     }
+    // "Name[k]" is the k-th child of that name (from 0): list cells share their names.
+    int wanted = 0;
+    if (piece.back() == ']') {
+      auto open = piece.rfind('[');
+      if (open != std::string_view::npos && open + 2 < piece.size()) {
+        wanted = 0;
+        bool digits = true;
+        for (char c : piece.substr(open + 1, piece.size() - open - 2)) {
+          if (c < '0' || c > '9') digits = false;
+          else wanted = wanted * 10 + (c - '0');
+        }
+        if (digits) piece = piece.substr(0, open);
+        else wanted = 0;
+      }
+    }
     const Transform* next = nullptr;
     for (Transform* child : at->_children)
-      if (child->gameObject().name == piece && !child->gameObject().IsDestroyed()) {
+      if (child->gameObject().name == piece && !child->gameObject().IsDestroyed() && wanted-- == 0) {
         next = child;
         break;
       }

@@ -44,7 +44,8 @@ class Transform {
   Transform* parent() const { return _parent; }
   int childCount() const { return static_cast<int>(_children.size()); }
   Transform* GetChild(int index) const;
-  // A child by name, or a path of names separated by '/'; ".." steps up. Null when missing.
+  // A child by name, or a path of names separated by '/'; ".." steps up and
+  // "Name[k]" takes the k-th child of that name. Null when missing.
   Transform* Find(std::string_view path) const;
   int GetSiblingIndex() const;
   const std::vector<Transform*>& children() const { return _children; }

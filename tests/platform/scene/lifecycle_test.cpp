@@ -188,6 +188,10 @@ TEST(Transform, FindByPathAndComponentLookupInChildren) {
   GameObject& b = scene.CreateObject("B", &a.transform());
   auto& r = b.AddComponent<Recorder>("x");
   EXPECT_EQ(scene.Find("Root/A/B"), &b);
+  GameObject& second = scene.CreateObject("B", &a.transform());
+  EXPECT_EQ(scene.Find("Root/A/B[1]"), &second) << "the second child named B";
+  EXPECT_EQ(scene.Find("Root/A/B[0]"), &b);
+  EXPECT_EQ(scene.Find("Root/A/B[2]"), nullptr);
   EXPECT_EQ(b.transform().Find("../.."), &root.transform());
   EXPECT_EQ(root.GetComponentInChildren<Recorder>(), &r);
   a.SetActive(false);
