@@ -185,9 +185,9 @@ void Runner::AdvanceScript(double dt) {
           _errors.push_back("script: no control named \"" + step.text + "\"");
         break;
       case ScriptStep::Kind::Click:
-        if (!Shown(_engine->scene().Find(step.text)))
-          _errors.push_back("script: cannot click \"" + step.text + "\": it is missing or not shown");
-        else if (!ClickObjectByPath(_engine->scene(), step.text))
+        if (!Shown(_engine->scene().Find(step.text))) {
+          if (!step.ifShown) _errors.push_back("script: cannot click \"" + step.text + "\": it is missing or not shown");
+        } else if (!ClickObjectByPath(_engine->scene(), step.text))
           _errors.push_back("script: cannot click \"" + step.text + "\" (not an interactable button)");
         break;
       case ScriptStep::Kind::Screenshot:
@@ -210,7 +210,18 @@ bool Runner::StepReplay(const ScriptStep& step) {
       _errors.push_back("script: " + error);
       return true;
     }
+    _scriptReplayAligning = 0;
     _scriptReplayStart = _frame;
+  }
+  // A replay was recorded from a level start, where frames and fixed steps begin
+  // together; it plays back the same only when its inputs meet the steps the same way.
+  if (_scriptReplayAligning >= 0) {
+    if (_engine->fixedStepBacklog() > 1e-6 && _scriptReplayAligning < kReplayAlignFrames) {
+      ++_scriptReplayAligning;
+      _scriptReplayStart = _frame + 1;
+      return false;
+    }
+    _scriptReplayAligning = -1;
   }
   long at = _frame - _scriptReplayStart;
   for (const auto& change : _scriptReplay.ChangesAt(at))

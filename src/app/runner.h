@@ -54,6 +54,9 @@ class Runner {
   std::size_t _scriptStep = 0;
   Replay _scriptReplay;
   long _scriptReplayStart = -1;  // frame the running replay step started on; -1 when none
+  int _scriptReplayAligning = -1;  // frames waited for the fixed step to line up; -1 when aligned
+  // 1/60 s frames and 0.02 s steps line up every 6 frames; a frozen clock never does.
+  static constexpr int kReplayAlignFrames = 6;
   double _scriptClock = 0;
   long _frame = 0;
   std::map<std::string, bool> _lastControls;

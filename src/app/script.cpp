@@ -20,6 +20,7 @@ bool Script::Load(const std::string& file, std::string& error) {
 }
 
 bool Script::Parse(const std::string& text, const std::string& label, std::string& error) {
+  error.clear();  // a caller's earlier error must not fail this script
   std::string parseError;
   auto json = ParseJson(text, &parseError);
   if (!json) {
@@ -71,6 +72,13 @@ bool Script::Parse(const std::string& text, const std::string& label, std::strin
     }
     if (!error.empty()) return false;
     if (s.contains("timeout") && s["timeout"].is_number()) step.timeout = s["timeout"].get<double>();
+    if (s.contains("ifShown")) {
+      if (step.kind != ScriptStep::Kind::Click || !s["ifShown"].is_boolean()) {
+        error = where + "\"ifShown\" is true or false, on a click";
+        return false;
+      }
+      step.ifShown = s["ifShown"].get<bool>();
+    }
     _steps.push_back(step);
   }
   return true;

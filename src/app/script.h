@@ -11,7 +11,10 @@ namespace rb {
 //  {"replay": "tests/solutions/map_1.json"}]
 // "wait" counts seconds of real (frame) time; "waitFor" waits until the object is shown
 // (active, its canvases enabled; at most "timeout" seconds, default 10); "replay" feeds a recorded
-// replay whose frame 0 is the frame the step starts on, and ends after its last change.
+// replay whose frame 0 is the first frame from the step's start on which a fixed step
+// begins with the frame (as at a level start), and ends after its last change.
+// A click with "ifShown": true is skipped when its button is not shown (an offer that a
+// random roll may or may not bring up).
 struct ScriptStep {
   enum class Kind { Wait, Frames, Hold, Release, Click, Screenshot, WaitFor, Replay };
   Kind kind;
@@ -19,6 +22,7 @@ struct ScriptStep {
   long frames = 0;
   std::string text;  // control name, object path or file
   double timeout = 10;
+  bool ifShown = false;
 };
 
 class Script {

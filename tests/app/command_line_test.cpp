@@ -71,6 +71,8 @@ TEST(Script, ReadsStepsAndNamesTheBadOne) {
   EXPECT_EQ(script.steps()[2].kind, ScriptStep::Kind::Click);
   EXPECT_FALSE(script.Parse(R"([{"wait": 1}, {"jump": true}])", "s.json", error));
   EXPECT_NE(error.find("s.json: [1]"), std::string::npos) << error;
+  EXPECT_FALSE(script.Parse(R"([{"hold": "jump", "ifShown": true}])", "s.json", error)) << "only clicks are optional";
+  EXPECT_NE(error.find("ifShown"), std::string::npos) << error;
 }
 
 int RunMain(std::vector<std::string> args) {

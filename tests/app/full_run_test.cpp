@@ -26,22 +26,34 @@ class WorkingDirectory {
   std::filesystem::path _old;
 };
 
+// Runs a script as `rollbound --headless --script` does on a fresh install.
+struct ScriptRun {
+  nlohmann::json report;
+  std::vector<std::string> log;
+  int code = -1;
+};
+
+ScriptRun RunScript(const char* file) {
+  WorkingDirectory root(RepoRoot());
+  ScriptRun run;
+  Subscription sink = Log::AddCaptureSink([&run](LogLevel, std::string_view text) { run.log.emplace_back(text); });
+  CommandLine cl;
+  cl.headless = true;
+  cl.scriptFile = file;
+  Runner runner(cl);
+  if (!runner.Start()) return run;
+  testing::internal::CaptureStdout();
+  run.code = runner.Run();
+  testing::internal::GetCapturedStdout();
+  run.report = runner.Report();
+  return run;
+}
+
 // tests/scripts/full_run.json, as `rollbound --headless --script` runs it on a fresh
 // install: level 1 won from the world menu, next, every life of level 2 lost off
 // its open edge, a video continue, level 2 won, back to the world menu.
 TEST(FullRun, PlaysTwoLevelsThroughEveryScreenToTheMenu) {
-  WorkingDirectory root(RepoRoot());
-  std::vector<std::string> log;
-  Subscription sink = Log::AddCaptureSink([&log](LogLevel, std::string_view text) { log.emplace_back(text); });
-  CommandLine cl;
-  cl.headless = true;
-  cl.scriptFile = "tests/scripts/full_run.json";
-  Runner runner(cl);
-  ASSERT_TRUE(runner.Start());
-  testing::internal::CaptureStdout();
-  int code = runner.Run();
-  testing::internal::GetCapturedStdout();
-  nlohmann::json report = runner.Report();
+  auto [report, log, code] = RunScript("tests/scripts/full_run.json");
   EXPECT_EQ(code, 0) << report.value("errors", nlohmann::json::array()).dump();
   EXPECT_FALSE(report.contains("contentErrors")) << report["contentErrors"].dump();
 
@@ -69,6 +81,33 @@ TEST(FullRun, PlaysTwoLevelsThroughEveryScreenToTheMenu) {
   for (const char* sound : {"MusicMenu", "MusicGamePlay", "CheckPoint", "Star", "coin", "PlayerHurt", "Revive",
                             "Destination", "win", "coin2", "ClickBtn"})
     EXPECT_NE(std::find(log.begin(), log.end(), sound), log.end()) << sound;
+}
+
+// tests/scripts/menus_run.json: a first session through the menus. Levels 1 and 2
+// from the play button and the level select, a skin bought with their coins, then
+// the rest of world 1 (an offered trial skin turned down on the way) and a video
+// that ends world 2's 600 s cool-down at once.
+TEST(MenusScript, PlaysWorldOneBuysASkinAndShortensTheCoolDown) {
+  auto [report, log, code] = RunScript("tests/scripts/menus_run.json");
+  EXPECT_EQ(code, 0) << report.value("errors", nlohmann::json::array()).dump();
+  EXPECT_FALSE(report.contains("contentErrors")) << report["contentErrors"].dump();
+
+  std::vector<std::string> screens = report["screens"];
+  ASSERT_GE(screens.size(), 10u);
+  EXPECT_EQ(std::vector<std::string>(screens.begin(), screens.begin() + 10),
+            (std::vector<std::string>{"menu", "game_play", "win", "selectLevel", "game_play", "win", "selectLevel",
+                                      "menu", "shop", "menu"}));
+  EXPECT_EQ(screens.back(), "menu");
+
+  const auto& store = report["store"];
+  for (int level = 1; level <= 15; ++level)
+    EXPECT_EQ(store["Star_Level_" + std::to_string(level)], 2) << "level " << level << " won with three stars";
+  EXPECT_EQ(store["data_unlock_ball_id_2"], 1) << "the skin bought in the shop";
+  EXPECT_EQ(store["world_complete_1"], 1);
+  EXPECT_EQ(store["world_unlock_2"], 1);
+  EXPECT_LT(report["time"].get<double>(), 600) << "the cool-down cannot have run out by itself";
+  EXPECT_EQ(store["world_unlock_time_2"], 1) << "the video ended the cool-down";
+  EXPECT_EQ(store["Coin"], report["coinBalance"]);
 }
 
 }  // namespace

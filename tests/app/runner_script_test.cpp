@@ -30,22 +30,26 @@ std::unique_ptr<Runner> StartScript(const std::filesystem::path& script) {
 
 std::string Errors(const Runner& runner) { return runner.Report().value("errors", nlohmann::json::array()).dump(); }
 
-// A replay step counts its frames from the frame it starts on and ends after its last change.
-TEST(RunnerScript, ReplayStepFeedsItsChangesFromTheFrameItStarts) {
+// A replay step counts its frames from the frame it starts on and ends after its last
+// change. It starts where a frame and a fixed step begin together, as at a level start:
+// after 3 frames of 1/60 s half a 0.02 s step is pending, so it waits for frame 6.
+TEST(RunnerScript, ReplayStepFeedsItsChangesInStepWithTheFixedSteps) {
   auto replay = TempFile("rb_script_replay.json", R"({"version": 1, "changes": [[2, "right", true], [5, "right", false]]})");
   auto script = TempFile("rb_script_replay_steps.json",
                          R"([{"frames": 3}, {"replay": ")" + replay.generic_string() + R"("}, {"hold": "jump"}])");
   auto runner = StartScript(script);
   ASSERT_TRUE(runner);
   std::vector<bool> right, jump;
-  for (int frame = 0; frame < 10; ++frame) {
+  for (int frame = 0; frame < 13; ++frame) {
     runner->HeadlessFrame();
     right.push_back(runner->engine().input().ControlHeld("right"));
     jump.push_back(runner->engine().input().ControlHeld("jump"));
   }
-  EXPECT_EQ(right, (std::vector<bool>{false, false, false, false, false, true, true, true, false, false}));
-  EXPECT_EQ(jump, (std::vector<bool>{false, false, false, false, false, false, false, false, true, true}))
-      << "the next step runs in the frame of the replay's last change";
+  std::vector<bool> expectRight(13, false), expectJump(13, false);
+  for (int f = 8; f < 11; ++f) expectRight[f] = true;
+  for (int f = 11; f < 13; ++f) expectJump[f] = true;
+  EXPECT_EQ(right, expectRight);
+  EXPECT_EQ(jump, expectJump) << "the next step runs in the frame of the replay's last change";
   EXPECT_EQ(Errors(*runner), "[]");
 
   auto missing = TempFile("rb_script_replay_missing.json", R"([{"replay": "no/such/replay.json"}, {"frames": 1}])");
@@ -59,11 +63,13 @@ TEST(RunnerScript, ReplayStepFeedsItsChangesFromTheFrameItStarts) {
 }
 
 // A screen hides by switching its canvas off; its buttons stay active but are not
-// there for the player, so a script can neither wait for nor click them.
+// there for the player, so a script can neither wait for nor click them; an optional
+// click of one is skipped quietly.
 TEST(RunnerScript, HiddenScreenButtonsAreNotShown) {
   auto script = TempFile("rb_script_hidden.json", R"([{"frames": 2},
       {"waitFor": "Main/PopupContinue/Panel/VideoBig", "timeout": 0.5},
       {"click": "Main/PopupContinue/Panel/VideoBig"},
+      {"click": "Main/PopupContinue/Panel/VideoBig", "ifShown": true},
       {"waitFor": "Main/MenuWorldPopup/Panel/GroupPlay/PlayBtn", "timeout": 0.5}])");
   auto runner = StartScript(script);
   ASSERT_TRUE(runner);

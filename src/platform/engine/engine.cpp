@@ -192,8 +192,8 @@ void Engine::Frame(double realDt) {
     _reloadRequested = false;
     LoadScene(_scenePath);
   }
-  // With no display nothing is drawn; a screenshot needs the offscreen device.
-  if (_options.display != EngineOptions::Display::None) Render();
+  // Only a window shows frames; the offscreen device draws when a picture is taken.
+  if (_options.display == EngineOptions::Display::Window) Render();
 }
 
 void Engine::Render(bool present) { _renderSystem->Render(present); }

@@ -76,6 +76,8 @@ class Engine {
   Settings& settings() { return *_settings; }
   const EngineOptions& options() const { return _options; }
   bool quitRequested() const { return _quit; }
+  // Game time waiting for the next fixed step; 0 when the last frame ended on a step.
+  double fixedStepBacklog() const { return _fixedAccumulator; }
 
  private:
   void RegisterServices();

@@ -96,6 +96,7 @@ TEST(EngineRender, OffscreenFrameShowsTheSceneColours) {
   HeadlessGame game(options);
   ASSERT_TRUE(game.LoadScene("Scenes/Sandbox"));
   game.Step(2);
+  game.engine().Render(false);  // the offscreen device draws only when asked
   RenderDevice& device = game.engine().renderDevice();
   Color sky = device.ReadPixel(10, 10);
   EXPECT_NEAR(sky.r, 0x8f / 255.0f, 0.02f);
