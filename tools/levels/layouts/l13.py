@@ -1,8 +1,8 @@
 import os, sys; sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from levelgen import *
 # Level 13: pits and spikes together, with hearts between. Spikes sit on the landings,
-# in a hollow and on a raised road; the wide pits have stones.
-L = Level(13, (-6, -5), (152, 12), style="stone")
+# in a hollow and on a raised road; the wide pits have stones; the goal waits up a climb.
+L = Level(13, (-6, -5), (158, 12), style="stone")
 def seg(x0, x1, y=0, extra=None):
     L.ground([[x0, y]] + (extra or []) + [[x1, y]], bottom=-6)
 seg(-6, 14, 0, hill(4, 10, 0, 0.8, 6)[1:-1])
@@ -18,7 +18,7 @@ L.pit(96, 99.5, -4.2)
 seg(99.5, 120, 0, ramp(103, 0, 107, 1.5)[:-1] + [[107, 1.5], [114, 1.5]] + ramp(114, 1.5, 118, 0)[1:])
 L.pit(120, 124.5, -4.2)
 L.block(122.25, 1.2, 1.4, 0.5, name="Stone")
-seg(124.5, 152)
+seg(124.5, 158, 0, [[137.5, 0], [137.5, 0.9], [143.5, 0.9], [143.5, 1.8], [146.5, 1.8]] + ramp(146.5, 1.8, 150, 2.7)[1:] + [[158, 2.7]])
 L.spikes(24, 0, 2)
 L.spikes(50, 0, 3)
 L.spikes(80.5, -1.2, 2)           # the hollow's floor
@@ -26,7 +26,7 @@ L.spikes(110, 1.5, 2)
 L.spikes(132, 0, 1)
 L.heart(46, 1.6)
 L.heart(90, 1.6)
-L.tree(1, 0, 1.1); L.bush(12, 0); L.tree(28, 0, 0.9); L.rock(55, 0, 0.7); L.tree(73, 0, 1.0); L.bush(93, 0); L.tree(116, 0.4, 1.0); L.bush(140, 0); L.tree(148, 0, 1.1)
+L.tree(1, 0, 1.1); L.bush(12, 0); L.tree(28, 0, 0.9); L.rock(55, 0, 0.7); L.tree(73, 0, 1.0); L.bush(93, 0); L.tree(116, 0.4, 1.0); L.bush(134, 0); L.tree(156.5, 2.7, 1.1)
 L.checkpoint(0, 0, start=True)
 L.checkpoint(44.5, 0)
 L.checkpoint(72, 0)
@@ -44,10 +44,10 @@ L.coin_arc(94.5, 100.5, 0.8, 1.4, 3)
 L.coin_line(104, 108, 1.4, 2)
 L.coin_arc(118.5, 126, 0.8, 1.6, 4)
 L.coin_arc(130.5, 134, 0.8, 1.2, 3)
-L.coin_line(136, 142, 0.6, 3)
+L.coins([[136.5, 1.6], [139.5, 2.2], [142.5, 1.5], [144.5, 3.0], [147.5, 3.2]])
 L.star(16, 2.3)       # the top of the jump over the first pit
 L.star(69, 2.8)       # the leap off the high stone
 L.star(111, 3.3)      # over the spikes on the raised road
-L.goal(145, 0)
-L.endmap(149, 0)
+L.goal(153, 2.7)
+L.endmap(156, 2.7)
 L.write(); print("coins", L.ncoins)
