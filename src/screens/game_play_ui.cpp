@@ -8,7 +8,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "screens/popup_pause.h"
-#include "sound/sound_switch_icon.h"
+#include "sound/sound_switch.h"
 
 namespace rb {
 

@@ -12,7 +12,7 @@
 #include "progress/ball_data.h"
 #include "progress/ball_data_manager.h"
 #include "services/tracking_manager.h"
-#include "sound/sound_switch_icon.h"
+#include "sound/sound_switch.h"
 
 namespace rb {
 
@@ -54,14 +54,8 @@ void PopupPause::Start() {
   wire(_closeBtn, [this] { Resume(); });
   wire(_menuBtn, [this] { Menu(); });
   wire(_replayBtn2, [this] { Replay(); });
-  wire(_soundBtn, [] {
-    auto& sound = GameData::Instance().Sound();
-    sound.SetValue(!sound.Value());
-  });
-  wire(_musicBtn, [] {
-    auto& music = GameData::Instance().Music();
-    music.SetValue(!music.Value());
-  });
+  bag() += BindSwitchButton(_soundBtn, GameData::Instance().Sound());
+  bag() += BindSwitchButton(_musicBtn, GameData::Instance().Music());
 }
 
 bool PopupPause::IsShown() const {

@@ -7,7 +7,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "screens/popup_select_langague.h"
-#include "sound/sound_switch_icon.h"
+#include "sound/sound_switch.h"
 
 namespace rb {
 
@@ -41,14 +41,8 @@ void PopupSetting::Start() {
   // The settings screen stays open beneath the language screen.
   wire(_langugeBtn, [] { MessageBroker::Default().Publish(PopupSelectLangague::Message{}); });
   wire(_closeBtn, [this] { Close(); });
-  wire(_soundBtn, [] {
-    auto& sound = GameData::Instance().Sound();
-    sound.SetValue(!sound.Value());
-  });
-  wire(_musicBtn, [] {
-    auto& music = GameData::Instance().Music();
-    music.SetValue(!music.Value());
-  });
+  bag() += BindSwitchButton(_soundBtn, GameData::Instance().Sound());
+  bag() += BindSwitchButton(_musicBtn, GameData::Instance().Music());
 }
 
 bool PopupSetting::IsShown() const {
