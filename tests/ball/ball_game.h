@@ -11,7 +11,7 @@
 #include "flow/game_data.h"
 #include "flow/register_flow_components.h"
 #include "platform/anim/skeleton_animation.h"
-#include "platform/base/log.h"
+#include "platform/base/log_capture.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scene.h"
@@ -20,19 +20,6 @@
 #include "support/headless_game.h"
 
 namespace rb {
-
-// Every debug log line, printed or not, while it lives.
-class BallLog {
- public:
-  BallLog() {
-    _sink = Log::AddCaptureSink([this](LogLevel, std::string_view text) { lines.emplace_back(text); });
-  }
-  int Count(const std::string& text) const { return static_cast<int>(std::count(lines.begin(), lines.end(), text)); }
-  std::vector<std::string> lines;
-
- private:
-  Subscription _sink;
-};
 
 // The real "Ball" template on the flat ground of tests/fixtures/ball, with the
 // controls bound, on a fresh install.
@@ -77,7 +64,7 @@ class BallGame {
     Subscription _sub;
   };
 
-  BallLog log;
+  testing::LogCapture log;
   HeadlessGame game;
 };
 

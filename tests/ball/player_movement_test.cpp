@@ -200,14 +200,14 @@ TEST(PlayerSettingJson, ReadsTheRemoteFormAndReportsBadInput) {
 }
 
 TEST(PlayerSettingJson, GenerateDefaultIsTheReferenceTuning) {
-  BallLog log;
+  testing::LogCapture log;
   PlayerSetting s = Player::GenerateDefault();
   EXPECT_FLOAT_EQ(s._maxAngular, 800);
   EXPECT_FLOAT_EQ(s._maxSpeedY, 5.5f);
   EXPECT_EQ(Vec2(s._forceJump), Vec2(0, 5.25f));
   ASSERT_EQ(log.lines.size(), 2u);
-  EXPECT_EQ(log.lines[0], log.lines[1]);
-  EXPECT_NE(log.lines[0].find(R"("_force":{"x":12.0,"y":0.0})"), std::string::npos) << log.lines[0];
+  EXPECT_EQ(log.lines[0].second, log.lines[1].second);
+  EXPECT_NE(log.lines[0].second.find(R"("_force":{"x":12.0,"y":0.0})"), std::string::npos) << log.lines[0].second;
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "flow/i_object_revive.h"
 #include "flow/level_messages.h"
 #include "flow/register_flow_components.h"
-#include "platform/base/log.h"
+#include "platform/base/log_capture.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scene.h"
@@ -25,22 +25,6 @@ class TestBall : public Component, public IObjectRevive {
   static void Describe(TypeBuilder<TestBall>&) {}
   void Revive() override { ++revives; }
   int revives = 0;
-};
-
-// Every debug log line, printed or not, while it lives.
-class LogCapture {
- public:
-  LogCapture() {
-    _sink = Log::AddCaptureSink([this](LogLevel, std::string_view text) { lines.emplace_back(text); });
-  }
-  int Count(const std::string& text) const { return static_cast<int>(std::count(lines.begin(), lines.end(), text)); }
-  bool Has(const std::string& part) const {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
-  }
-  std::vector<std::string> lines;
-
- private:
-  Subscription _sink;
 };
 
 // The game scene of tests/fixtures/flow, headless, on a fresh install.
@@ -86,7 +70,7 @@ class FlowGame {
     game.Step(3);
   }
 
-  LogCapture log;
+  testing::LogCapture log;
   HeadlessGame game;
 };
 

@@ -124,7 +124,7 @@ TEST_F(GameDataTest, HighestChapterIdNeverGoesDown) {
   for (Case c : {Case{3, 2, 3}, Case{3, 3, 3}, Case{3, 4, 4}, Case{0, 1, 1}, Case{0, 0, 1}}) {
     store.DeleteAll();
     if (c.stored) store.SetInt("hightest_chapter_id_", c.stored);
-    LogCapture log;
+    testing::LogCapture log;
     data().SetHighestChapterId(c.set);
     EXPECT_EQ(data().HighestChapterId(), c.expected) << c.stored << " <- " << c.set;
     EXPECT_EQ(log.Count("hightest_chapter_id_ " + std::to_string(c.set)), 1);
@@ -158,7 +158,7 @@ TEST_F(GameDataTest, CurrentMapFallsBackToTheFirstLevelOfTheFirstWorld) {
 TEST_F(GameDataTest, CurrentMapWithoutTheFirstWorldIsReportedNotACrash) {
   Resources empty({HeadlessGame::FixturesDir() / "flow" / "Scenes"});
   GameData::BindResources(&empty);
-  LogCapture log;
+  testing::LogCapture log;
   EXPECT_EQ(data().CurrentMap(), nullptr);
   EXPECT_TRUE(log.Has("Data/Chapter/Chapter 1"));
 }
@@ -166,7 +166,7 @@ TEST_F(GameDataTest, CurrentMapWithoutTheFirstWorldIsReportedNotACrash) {
 TEST_F(GameDataTest, ItemsAreRetriedWhileMissingThenKept) {
   Resources none({HeadlessGame::FixturesDir() / "flow" / "Scenes"});
   GameData::BindResources(&none);
-  LogCapture log;
+  testing::LogCapture log;
   EXPECT_EQ(data().Magnet(), nullptr);
   EXPECT_EQ(log.Count("Get Magget False"), 1);
   Resources resources({HeadlessGame::FixturesDir() / "flow"});

@@ -11,7 +11,7 @@
 #include "core/message_broker.h"
 #include "flow/game_data.h"
 #include "flow/register_flow_components.h"
-#include "platform/base/log.h"
+#include "platform/base/log_capture.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
@@ -119,21 +119,9 @@ class WinLoseGame {
     Subscription _sub;
   };
 
-  // Every debug log line while it lives.
-  struct Logs {
-    Logs() {
-      _sink = Log::AddCaptureSink([this](LogLevel, std::string_view text) { lines.emplace_back(text); });
-    }
-    bool Has(const std::string& part) const {
-      return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
-    }
-    std::vector<std::string> lines;
-    Subscription _sink;
-  };
-
   static inline const std::string kRoot = "ScreensB/";
 
-  Logs logs;
+  testing::LogCapture logs;
   HeadlessGame game;
   std::shared_ptr<World> world;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,14 @@ class LogCapture {
       if (l == level) out += text + "\n";
     }
     return out;
+  }
+
+  // Lines equal to text, and whether any line holds part, at any level.
+  int Count(const std::string& text) const {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const auto& l) { return l.second == text; }));
+  }
+  bool Has(const std::string& part) const {
+    return std::any_of(lines.begin(), lines.end(), [&](const auto& l) { return l.second.find(part) != std::string::npos; });
   }
 
   std::vector<std::pair<LogLevel, std::string>> lines;
