@@ -27,7 +27,16 @@ void GameReport::Follow(Engine& engine, RunReport& report) {
         TypeScreen current = GameData::Instance().CurrentScreen;
         return static_cast<int>(current == TypeScreen::revive ? TypeScreen::game_play : current);
       },
-      [&report](const int& screen) { report.Append("screens", EnumName(static_cast<TypeScreen>(screen))); });
+      [this, &report](const int& screen) { Note(report, static_cast<TypeScreen>(screen)); });
+  _writes = GameData::Instance().CurrentScreen.written().Connect([this, &report](TypeScreen screen) {
+    Note(report, screen);
+  });
+}
+
+void GameReport::Note(RunReport& report, TypeScreen screen) {
+  if (static_cast<int>(screen) == _last) return;
+  _last = static_cast<int>(screen);
+  report.Append("screens", EnumName(screen));
 }
 
 nlohmann::json GameReport::Summary(Engine& engine) {
@@ -45,7 +54,7 @@ nlohmann::json GameReport::Summary(Engine& engine) {
                             {"coinBalance", data.Coin().Value()},
                             {"coins", data.CoinInMap().Value()},
                             {"stars", data.StarOnMap().Value() + 1},
-                            {"screen", EnumName(data.CurrentScreen)},
+                            {"screen", EnumName(data.CurrentScreen.Value())},
                             {"store", stored}};
   Player* ball = engine.scene().FindFirst<Player>();
   if (ball && ball->ballData) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/subscription.h"
+#include "flow/type_screen.h"
 
 namespace rb {
 
@@ -10,7 +11,8 @@ class Engine;
 class RunReport;
 
 // Adds the game's state to a headless run's report: every screen shown, in
-// order, as the frames see it ("screens"), and at the end the level, the coins
+// order ("screens": each one the frames see and each one written, also when the
+// next covers it within the frame), and at the end the level, the coins
 // and stars of the level, the ball's lives and health, and every key the store
 // holds ("store").
 class GameReport {
@@ -20,7 +22,11 @@ class GameReport {
   static nlohmann::json Summary(Engine& engine);
 
  private:
+  void Note(RunReport& report, TypeScreen screen);
+
   Subscription _watch;
+  Subscription _writes;
+  int _last = -1;
 };
 
 }  // namespace rb

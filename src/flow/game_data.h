@@ -5,6 +5,7 @@
 
 #include "core/reactive_property.h"
 #include "core/subscription_bag.h"
+#include "flow/current_screen.h"
 #include "flow/type_screen.h"
 
 namespace rb {
@@ -78,7 +79,7 @@ class GameData {
 
   // Ball tuning from the remote settings; null until some arrive.
   std::shared_ptr<::rb::PlayerSetting> PlayerSetting;
-  TypeScreen CurrentScreen = TypeScreen::game_play;
+  ::rb::CurrentScreen CurrentScreen;
   // Seconds since the running level started.
   int Duration = 0;
   // The in-level skin pickup gives its skin at once (read by the win screen).

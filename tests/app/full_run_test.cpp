@@ -93,10 +93,12 @@ TEST(MenusScript, PlaysWorldOneBuysASkinAndShortensTheCoolDown) {
   EXPECT_FALSE(report.contains("contentErrors")) << report["contentErrors"].dump();
 
   std::vector<std::string> screens = report["screens"];
-  ASSERT_GE(screens.size(), 10u);
-  EXPECT_EQ(std::vector<std::string>(screens.begin(), screens.begin() + 10),
+  ASSERT_GE(screens.size(), 13u);
+  // The third win opens the rating screen over the win screen in the same frame:
+  // both are listed.
+  EXPECT_EQ(std::vector<std::string>(screens.begin(), screens.begin() + 13),
             (std::vector<std::string>{"menu", "game_play", "win", "selectLevel", "game_play", "win", "selectLevel",
-                                      "menu", "shop", "menu"}));
+                                      "menu", "shop", "menu", "game_play", "win", "rating"}));
   EXPECT_EQ(screens.back(), "menu");
 
   const auto& store = report["store"];
