@@ -17,27 +17,18 @@
 #include "platform/scene/scene.h"
 #include "progress/ball_data.h"
 #include "progress/ball_data_manager.h"
-#include "support/headless_game.h"
+#include "support/fresh_install_game.h"
 
 namespace rb {
 
 // The real "Ball" template on the flat ground of tests/fixtures/ball, with the
 // controls bound, on a fresh install.
-class BallGame {
+class BallGame : public FreshInstallGame {
  public:
-  BallGame() : game(Options()) {
-    GameData::BindStore(&game.engine().store());
-    GameData::BindResources(&game.engine().resources());
+  BallGame() : FreshInstallGame(Options()) {
     game.LoadScene("Scenes/ball_test");
   }
-  ~BallGame() {
-    BallDataManager::ResetForTests();
-    GameData::ResetForTests();
-  }
-
   static HeadlessGame::Options Options() {
-    GameData::ResetForTests();
-    BallDataManager::ResetForTests();
     RegisterFlowComponents();
     RegisterBallComponents();
     HeadlessGame::Options options;
@@ -65,7 +56,6 @@ class BallGame {
   };
 
   testing::LogCapture log;
-  HeadlessGame game;
 };
 
 }  // namespace rb

@@ -18,32 +18,24 @@
 #include "progress/ball_data_manager.h"
 #include "progress/item.h"
 #include "services/ads_manager.h"
-#include "support/headless_game.h"
+#include "support/fresh_install_game.h"
 
 namespace rb {
 namespace {
 
 // The real ball and pickups on the flat ground of tests/fixtures/ball, with
 // rewarded videos always ready, on a fresh install.
-class PowerUpGame {
+class PowerUpGame : public FreshInstallGame {
  public:
-  PowerUpGame() : game(Options()) {
-    GameData::BindStore(&game.engine().store());
-    GameData::BindResources(&game.engine().resources());
+  PowerUpGame() : FreshInstallGame(Options()) {
     AdsManager::Instance().BindScene(&game.scene());
     AdsManager::Instance().Initialize();
     game.LoadScene("Scenes/ball_test");
     magnet = GameData::Instance().Magnet();
     life = GameData::Instance().Life();
   }
-  ~PowerUpGame() {
-    AdsManager::ResetForTests();
-    BallDataManager::ResetForTests();
-    GameData::ResetForTests();
-  }
+  ~PowerUpGame() { AdsManager::ResetForTests(); }
   static HeadlessGame::Options Options() {
-    GameData::ResetForTests();
-    BallDataManager::ResetForTests();
     AdsManager::ResetForTests();
     HeadlessGame::Options options;
     options.contentRoots = {HeadlessGame::FixturesDir() / "ball", HeadlessGame::FixturesDir() / "screens_b",
@@ -63,7 +55,6 @@ class PowerUpGame {
   }
   bool MagnetOn(Player& ball) { return ball.transform().Find("MagnetReach")->gameObject().activeSelf(); }
 
-  HeadlessGame game;
   std::shared_ptr<Item> magnet;
   std::shared_ptr<Item> life;
 };

@@ -15,7 +15,7 @@
 #include "platform/scene/resources.h"
 #include "platform/scene/scene.h"
 #include "progress/ball_data_manager.h"
-#include "support/headless_game.h"
+#include "support/fresh_install_game.h"
 
 namespace rb {
 
@@ -28,21 +28,12 @@ class TestBall : public Component, public IObjectRevive {
 };
 
 // The game scene of tests/fixtures/flow, headless, on a fresh install.
-class FlowGame {
+class FlowGame : public FreshInstallGame {
  public:
-  FlowGame() : game(Options()) {
-    GameData::BindStore(&game.engine().store());
-    GameData::BindResources(&game.engine().resources());
+  FlowGame() : FreshInstallGame(Options()) {
     game.LoadScene("Scenes/game");
   }
-  ~FlowGame() {
-    BallDataManager::ResetForTests();
-    GameData::ResetForTests();
-  }
-
   static HeadlessGame::Options Options() {
-    GameData::ResetForTests();
-    BallDataManager::ResetForTests();
     RegisterFlowComponents();
     ComponentRegistry::Instance().Register<TestBall>("TestBall");
     HeadlessGame::Options options;
@@ -71,7 +62,6 @@ class FlowGame {
   }
 
   testing::LogCapture log;
-  HeadlessGame game;
 };
 
 }  // namespace rb

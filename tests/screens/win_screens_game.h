@@ -25,17 +25,15 @@
 #include "services/ads_manager.h"
 #include "services/register_service_components.h"
 #include "sound/register_sound_components.h"
-#include "support/headless_game.h"
+#include "support/fresh_install_game.h"
 
 namespace rb {
 
 // The win, continue and lose screens of the game's content over a stand-in HUD
 // (tests/fixtures/screens_b), on a fresh install, with rewarded videos always ready.
-class WinLoseGame {
+class WinLoseGame : public FreshInstallGame {
  public:
-  WinLoseGame() : game(Options()) {
-    GameData::BindStore(&game.engine().store());
-    GameData::BindResources(&game.engine().resources());
+  WinLoseGame() : FreshInstallGame(Options()) {
     AdsManager::Instance().BindScene(&game.scene());
     AdsManager::Instance().Initialize();
     game.LoadScene("Scenes/screens_b");
@@ -46,15 +44,9 @@ class WinLoseGame {
     GameData::Instance().SetCurrentWorld(world);
     game.Step();
   }
-  ~WinLoseGame() {
-    AdsManager::ResetForTests();
-    BallDataManager::ResetForTests();
-    GameData::ResetForTests();
-  }
+  ~WinLoseGame() { AdsManager::ResetForTests(); }
 
   static HeadlessGame::Options Options() {
-    GameData::ResetForTests();
-    BallDataManager::ResetForTests();
     AdsManager::ResetForTests();
     RegisterFlowComponents();
     RegisterSoundComponents();
@@ -122,7 +114,6 @@ class WinLoseGame {
   static inline const std::string kRoot = "ScreensB/";
 
   testing::LogCapture logs;
-  HeadlessGame game;
   std::shared_ptr<World> world;
 };
 
