@@ -4,13 +4,14 @@
 #include "flow/game_data.h"
 #include "platform/engine/engine.h"
 #include "progress/ball_data_manager.h"
+#include "progress/game_storage.h"
 #include "services/ads_manager.h"
 
 namespace rb {
 
 void BindGameServices(Engine& engine) {
-  GameData::BindStore(&engine.store());
-  GameData::BindResources(&engine.resources());
+  GameStorage::BindStore(&engine.store());
+  GameStorage::BindResources(&engine.resources());
   AdsManager::Instance().BindScene(&engine.scene());
   AdsManager::Instance().Initialize();
 }

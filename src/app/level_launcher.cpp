@@ -8,12 +8,13 @@
 #include "platform/base/log.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scene.h"
+#include "progress/game_storage.h"
 #include "progress/world.h"
 
 namespace rb {
 
 Subscription StartLevelDirectly(Scene& scene, int level) {
-  Resources* resources = GameData::Assets();
+  Resources* resources = GameStorage::Assets();
   if (!resources) return {};
   for (int chapter = 1;; ++chapter) {
     std::string path = "Data/Chapter/Chapter " + std::to_string(chapter);

@@ -12,8 +12,8 @@
 #include "menus/register_shop_components.h"
 #include "platform/scene/component_registry.h"
 #include "progress/register_progress_components.h"
-#include "screens/register_screen_components_a.h"
-#include "screens/register_screen_components_b.h"
+#include "screens/register_hud_screen_components.h"
+#include "screens/register_result_screen_components.h"
 #include "services/register_service_components.h"
 #include "sound/register_sound_components.h"
 
@@ -34,8 +34,8 @@ void RegisterAppComponents() {
   RegisterShopComponents();
   RegisterServiceComponents();
   RegisterSoundComponents();
-  RegisterScreenComponentsA();
-  RegisterScreenComponentsB();
+  RegisterHudScreenComponents();
+  RegisterResultScreenComponents();
 }
 
 }  // namespace rb

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/subscription.h"
+#include "flow/level_messages.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object_ref.h"
 #include "platform/scene/type_builder.h"
@@ -20,10 +21,7 @@ class MagnetGameplayUI : public Component {
   static constexpr double kFadeSeconds = 1;
 
   // A magnet started (Use true) or was stopped (false). Published by the ball.
-  struct Message {
-    explicit Message(bool use) : Use(use) {}
-    const bool Use;
-  };
+  using Message = MagnetGameplayUIMessage;
 
   static void Describe(TypeBuilder<MagnetGameplayUI>& t);
 

@@ -7,10 +7,10 @@
 
 #include "ball/ball_data_field.h"
 #include "ball/force_mode_field.h"
-#include "ball/i_character.h"
 #include "ball/player_setting.h"
 #include "core/subscription.h"
 #include "core/vec.h"
+#include "flow/i_character.h"
 #include "flow/i_object_revive.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object_ref.h"
@@ -36,6 +36,11 @@ struct Collision2D;
 // Frame callbacks apply the speed caps; the button callbacks push once per
 // rendered frame; the ground test runs from the circle collider's contacts after
 // each physics step. Every timer and subscription ends with the ball.
+//
+// One component over a few files, each named for what it holds: player.cpp (fields,
+// lifecycle, tuning, control binding), player_movement.cpp, player_health.cpp
+// (damage, water, revive), player_skin.cpp (skin and face), player_magnet.cpp and
+// player_keys.cpp.
 class Player : public Component, public ICharacter, public IObjectRevive {
  public:
   using Setting = PlayerSetting;

@@ -13,7 +13,7 @@
 #include "platform/scene/scene.h"
 #include "platform/tween/transform_tweens.h"
 #include "progress/ball_data.h"
-#include "screens/popup_continue.h"
+#include "flow/screen_messages.h"
 #include "services/tracking_manager.h"
 #include "sound/sound_manager.h"
 
@@ -48,7 +48,7 @@ void Player::SubtractHealth(int damage, std::function<void(int)> cbDied) {
     if (cbDied) cbDied(ballData->life);
     if (ballData->life < 0) {
       ballData->life = 0;
-      MessageBroker::Default().Publish(PopupContinue::Message{});
+      MessageBroker::Default().Publish(PopupContinueMessage{});
       if (TrackingManager::instance) TrackingManager::instance->LevelFail(lv);
     } else {
       MessageBroker::Default().Publish(ReviveMessage(false));

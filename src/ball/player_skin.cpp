@@ -1,5 +1,4 @@
 #include "ball/anim_ball_player.h"
-#include "ball/magnet_gameplay_ui.h"
 #include "ball/player.h"
 #include "core/message_broker.h"
 #include "flow/game_data.h"
@@ -8,12 +7,10 @@
 #include "platform/scene/scene.h"
 #include "progress/ball_data.h"
 #include "progress/ball_data_manager.h"
-#include "progress/item.h"
 
 namespace rb {
 
 namespace {
-constexpr double kMagnetTime = 300;
 constexpr double kSkinChangeDelay = 0.25;
 constexpr double kSkinEffectTime = 3;
 }  // namespace
@@ -41,24 +38,6 @@ void Player::KillEnemy() { Laugh(); }
 
 void Player::Laugh() {
   if (AnimBallPlayer* anim = _animBall.Get()) anim->Laugh();
-}
-
-void Player::ActiveMagnet() {
-  auto item = GameData::Instance().Magnet();
-  if (!item || item->Amount().Value() <= 0) return;
-  if (Collider2D* magnet = _magnet.Get()) magnet->gameObject().SetActive(true);
-  _magnetObserver.Dispose();
-  _magnetObserver = scene().gameTimers().After(kMagnetTime, [this] {
-    if (Collider2D* magnet = _magnet.Get()) magnet->gameObject().SetActive(false);
-  });
-  item->Amount().SetValue(item->Amount().Value() - 1);
-  MessageBroker::Default().Publish(MagnetGameplayUI::Message(true));
-}
-
-void Player::ResetMagnet() {
-  if (Collider2D* magnet = _magnet.Get()) magnet->gameObject().SetActive(false);
-  _magnetObserver.Dispose();
-  MessageBroker::Default().Publish(MagnetGameplayUI::Message(false));
 }
 
 }  // namespace rb

@@ -2,7 +2,6 @@
 
 #include "ball/anim_ball_player.h"
 #include "ball/health_ui.h"
-#include "ball/heart.h"
 #include "ball/player.h"
 #include "platform/scene/component_registry.h"
 
@@ -13,7 +12,6 @@ void RegisterBallComponents() {
   r.Register<Player>("Player");
   r.Register<AnimBallPlayer>("AnimBallPlayer");
   r.Register<HealthUI>("HealthUI");
-  r.Register<Heart>("Heart");
 }
 
 }  // namespace rb

@@ -1,9 +1,7 @@
 #include "ball/register_power_up_components.h"
 
 #include "ball/item_follower.h"
-#include "ball/life.h"
 #include "ball/life_gameplay_ui.h"
-#include "ball/magnet.h"
 #include "ball/magnet_gameplay_ui.h"
 #include "platform/scene/component_registry.h"
 
@@ -11,8 +9,6 @@ namespace rb {
 
 void RegisterPowerUpComponents() {
   auto& r = ComponentRegistry::Instance();
-  r.Register<Life>("Life");
-  r.Register<Magnet>("Magnet");
   r.Register<MagnetGameplayUI>("MagnetGameplayUI");
   r.Register<LifeGameplayUi>("LifeGameplayUi");
   r.Register<ItemFollower>("ItemFollower");

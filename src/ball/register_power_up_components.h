@@ -2,7 +2,8 @@
 
 namespace rb {
 
-// Registers the power-up pickups and their displays by class name.
+// Registers the power-up displays and the key follower by class name (the pickups
+// are level elements).
 void RegisterPowerUpComponents();
 
 }  // namespace rb

@@ -66,7 +66,19 @@ std::size_t MessageBroker::SubscriberCount(std::type_index type) const {
   return it == _state->typed.end() ? 0 : it->second.size();
 }
 
+namespace {
+
+std::unordered_map<std::type_index, std::string>& GivenNames() {
+  static std::unordered_map<std::type_index, std::string> names;
+  return names;
+}
+
+}  // namespace
+
+void MessageBroker::SetTypeName(std::type_index type, const char* name) { GivenNames()[type] = name; }
+
 std::string MessageBroker::TypeName(std::type_index type) {
+  if (auto it = GivenNames().find(type); it != GivenNames().end()) return it->second;
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> demangled(
       abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);

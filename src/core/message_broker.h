@@ -38,6 +38,7 @@ class MessageBroker {
 
   template <class T>
   void Publish(const T& message) {
+    NameOnce<T>();
     Deliver(std::type_index(typeid(T)), &message);
   }
 
@@ -45,6 +46,7 @@ class MessageBroker {
   Subscription Receive(std::function<void(const T&)> handler) {
     assert(handler && "Receive needs a handler");
     if (!handler) return {};
+    NameOnce<T>();
     return Attach(std::type_index(typeid(T)), [handler = std::move(handler)](std::type_index, const void* message) {
       handler(*static_cast<const T*>(message));
     });
@@ -65,13 +67,26 @@ class MessageBroker {
   std::size_t SubscriberCount(std::type_index type) const;
 
   // Readable type names for logs and the test spy: "LevelWon", not "N2rb8LevelWonE".
+  // A message type may name itself with a static `kMessageName`, so one that moved
+  // keeps the name it is known by ("PopupWin::Message"); the name is taken when the
+  // type is first published or received.
   template <class T>
   static std::string TypeName() {
+    NameOnce<T>();
     return TypeName(std::type_index(typeid(T)));
   }
   static std::string TypeName(std::type_index type);
 
  private:
+  template <class T>
+  static void NameOnce() {
+    if constexpr (requires { T::kMessageName; }) {
+      static const bool named = (SetTypeName(std::type_index(typeid(T)), T::kMessageName), true);
+      (void)named;
+    }
+  }
+  static void SetTypeName(std::type_index type, const char* name);
+
   struct Slot {
     Spy handler;
     bool alive = true;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "ball/i_character.h"
+#include "flow/i_character.h"
 #include "platform/physics/collider_2d.h"
 
 namespace rb {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ball/i_character.h"
+#include "flow/i_character.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"

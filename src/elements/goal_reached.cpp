@@ -4,7 +4,7 @@
 #include "core/message_broker.h"
 #include "flow/level_messages.h"
 #include "platform/scene/scene.h"
-#include "screens/popup_win.h"
+#include "flow/screen_messages.h"
 #include "sound/sound_manager.h"
 
 namespace rb {
@@ -13,7 +13,7 @@ void ReachGoal(Component& goal, const Collider2D& ball) {
   MessageBroker::Default().Publish(StopControlUiGameMessage(true));
   goal.bag() += goal.scene().gameTimers().After(kWinScreenDelay, [] {
     if (auto* s = SoundManager::Instance()) s->Destination();
-    MessageBroker::Default().Publish(PopupWin::Message{});
+    MessageBroker::Default().Publish(PopupWinMessage{});
   });
   if (auto* player = ball.gameObject().GetComponentInParent<Player>()) player->Win(goal.transform().position());
 }

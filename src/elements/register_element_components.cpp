@@ -8,7 +8,10 @@
 #include "elements/coin.h"
 #include "elements/death_box.h"
 #include "elements/direction_trans.h"
+#include "elements/heart.h"
 #include "elements/ice_drop.h"
+#include "elements/life.h"
+#include "elements/magnet.h"
 #include "elements/spike.h"
 #include "elements/star.h"
 #include "elements/surface_water.h"
@@ -34,6 +37,9 @@ void RegisterElementComponents() {
   r.Register<AnimCannon>("AnimCannon");
   r.Register<Bullet>("Bullet");
   r.Register<DirectionTrans>("DirectionTrans");
+  r.Register<Heart>("Heart");
+  r.Register<Life>("Life");
+  r.Register<Magnet>("Magnet");
 }
 
 }  // namespace rb

@@ -5,7 +5,7 @@
 #include "core/message_broker.h"
 #include "flow/game_data.h"
 #include "flow/level_messages.h"
-#include "menus/menu_level_popup.h"
+#include "flow/menu_messages.h"
 #include "platform/base/log.h"
 #include "platform/render/camera.h"
 #include "platform/scene/resources.h"
@@ -26,7 +26,7 @@ void CameraManager::Awake() {
   bag() += broker.Receive<ClickPlayMessage>([this](const ClickPlayMessage&) { Play(); });
   bag() += broker.Receive<ReplayMessage>([this](const ReplayMessage&) { Play(); });
   bag() += broker.Receive<NextMessage>([this](const NextMessage&) { Play(); });
-  bag() += broker.Receive<MenuLevelPopup::Message>([this](const MenuLevelPopup::Message&) {
+  bag() += broker.Receive<MenuLevelPopupMessage>([this](const MenuLevelPopupMessage&) {
     _isPlaying = false;
     gameObject().SetActive(false);
     DestroyBackground();

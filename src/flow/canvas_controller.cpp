@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include "ball/magnet_gameplay_ui.h"
 #include "core/message_broker.h"
 #include "flow/fixed_button.h"
 #include "flow/game_data.h"
 #include "flow/level_messages.h"
-#include "menus/menu_level_popup.h"
+#include "flow/menu_messages.h"
 #include "platform/tween/tween_animation.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
@@ -47,7 +46,7 @@ void CanvasController::Awake() {
     ResetMagnetUi();
     ResetBtn();
   });
-  bag() += broker.Receive<MenuLevelPopup::Message>([this](const MenuLevelPopup::Message&) {
+  bag() += broker.Receive<MenuLevelPopupMessage>([this](const MenuLevelPopupMessage&) {
     ResetBtn();
     SetCanvasShown(false);
   });
@@ -57,7 +56,7 @@ void CanvasController::Awake() {
       if (Text* text = _magnetTxt.Get()) text->SetText(std::to_string(amount));
     });
   }
-  bag() += broker.Receive<MagnetGameplayUI::Message>([this](const MagnetGameplayUI::Message&) { OnMagnetUsed(); });
+  bag() += broker.Receive<MagnetGameplayUIMessage>([this](const MagnetGameplayUIMessage&) { OnMagnetUsed(); });
   bag() += broker.Receive<CompleteAdsMessage>([this](const CompleteAdsMessage&) { ResetBtn(); });
   bag() += broker.Receive<StopControlUiGameMessage>(
       [this](const StopControlUiGameMessage& m) { StopInteract(m.NoInteract); });

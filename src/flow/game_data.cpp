@@ -2,10 +2,11 @@
 
 #include "platform/base/log.h"
 #include "platform/scene/resources.h"
-#include "platform/store/memory_store.h"
+#include "progress/game_storage.h"
 #include "progress/item.h"
 #include "progress/map.h"
 #include "progress/world.h"
+#include "sound/sound_switches.h"
 
 namespace rb {
 
@@ -18,21 +19,6 @@ std::unique_ptr<GameData>& InstanceSlot() {
   return instance;
 }
 
-MemoryStore& FallbackStore() {
-  static MemoryStore store;
-  return store;
-}
-
-IKeyValueStore*& BoundStore() {
-  static IKeyValueStore* store = nullptr;
-  return store;
-}
-
-Resources*& BoundResources() {
-  static Resources* resources = nullptr;
-  return resources;
-}
-
 }  // namespace
 
 GameData& GameData::Instance() {
@@ -43,77 +29,37 @@ GameData& GameData::Instance() {
 
 void GameData::ResetForTests() {
   InstanceSlot().reset();
-  BoundStore() = nullptr;
-  BoundResources() = nullptr;
-  FallbackStore().DeleteAll();
-}
-
-void GameData::BindStore(IKeyValueStore* store) { BoundStore() = store; }
-
-IKeyValueStore& GameData::Store() {
-  IKeyValueStore* store = BoundStore();
-  return store ? *store : FallbackStore();
-}
-
-void GameData::BindResources(Resources* resources) { BoundResources() = resources; }
-
-Resources* GameData::Assets() { return BoundResources(); }
-
-std::unique_ptr<IntReactiveProperty> GameData::MakeStoredInt(const char* key, int defaultValue) {
-  auto property = std::make_unique<IntReactiveProperty>(Store().GetInt(key, defaultValue));
-  std::string name = key;
-  _writers += property->Subscribe([name](const int& value) { Store().SetInt(name, value); });
-  return property;
-}
-
-std::unique_ptr<BoolReactiveProperty> GameData::MakeStoredFlag(const char* key) {
-  // A flag is on only when stored as exactly 1.
-  auto property = std::make_unique<BoolReactiveProperty>(Store().GetInt(key, 1) == 1);
-  std::string name = key;
-  _writers += property->Subscribe([name](const bool& value) { Store().SetInt(name, value ? 1 : 0); });
-  return property;
+  SoundSwitches::ResetForTests();
+  GameStorage::ResetForTests();
 }
 
 IntReactiveProperty& GameData::StarOnMap() {
-  if (!_star) _star = MakeStoredInt("Star", -1);
-  return *_star;
+  if (!_star) _star.emplace("Star", -1);
+  return _star->Property();
 }
 
 IntReactiveProperty& GameData::Lv() {
   if (!_lv) {
-    _lv = std::make_unique<IntReactiveProperty>(Store().GetInt("Level", 1));
     // The highest level rises before "Level" is written, as soon as a higher level is chosen.
-    _writers += _lv->Subscribe([this](const int& value) {
+    _lv.emplace("Level", 1, [this](const int& value) {
       if (HighestLevelInChapter() < value) SetHighestLevelInChapter(value);
-      Store().SetInt("Level", value);
     });
   }
-  return *_lv;
+  return _lv->Property();
 }
 
-BoolReactiveProperty& GameData::Sound() {
-  if (!_sound) _sound = MakeStoredFlag("Sound");
-  return *_sound;
-}
+BoolReactiveProperty& GameData::Sound() { return SoundSwitches::Sound(); }
 
-BoolReactiveProperty& GameData::Music() {
-  if (!_music) _music = MakeStoredFlag("Music");
-  return *_music;
-}
+BoolReactiveProperty& GameData::Music() { return SoundSwitches::Music(); }
 
 IntReactiveProperty& GameData::Coin() {
-  if (!_coin) _coin = MakeStoredInt("Coin", defaultCoin);
-  return *_coin;
-}
-
-IntReactiveProperty& GameData::CoinInMap() {
-  if (!_coinInMap) _coinInMap = std::make_unique<IntReactiveProperty>(0);
-  return *_coinInMap;
+  if (!_coin) _coin.emplace("Coin", defaultCoin);
+  return _coin->Property();
 }
 
 Map* GameData::CurrentMap() {
   if (_curMap) return _curMap;
-  Resources* assets = Assets();
+  Resources* assets = GameStorage::Assets();
   if (!assets) {
     Log::Error("GameData: no resources bound, cannot load \"" + std::string(kFirstWorldPath) + "\"");
     return nullptr;
@@ -137,20 +83,20 @@ bool GameData::EnoughCoin(int coin) {
   return true;
 }
 
-int GameData::HighestLevelInChapter() const { return Store().GetInt("hightest_lv_", 1); }
+int GameData::HighestLevelInChapter() const { return GameStorage::Store().GetInt("hightest_lv_", 1); }
 
-void GameData::SetHighestLevelInChapter(int value) { Store().SetInt("hightest_lv_", value); }
+void GameData::SetHighestLevelInChapter(int value) { GameStorage::Store().SetInt("hightest_lv_", value); }
 
-int GameData::HighestChapterId() const { return Store().GetInt("hightest_chapter_id_", 1); }
+int GameData::HighestChapterId() const { return GameStorage::Store().GetInt("hightest_chapter_id_", 1); }
 
 void GameData::SetHighestChapterId(int value) {
   Log::Info("hightest_chapter_id_ " + std::to_string(value));
-  if (value >= HighestChapterId()) Store().SetInt("hightest_chapter_id_", value);
+  if (value >= HighestChapterId()) GameStorage::Store().SetInt("hightest_chapter_id_", value);
 }
 
 std::shared_ptr<Item> GameData::LoadItem(std::shared_ptr<Item>& slot, const char* path, const char* logPrefix) {
   if (slot) return slot;
-  if (Resources* assets = Assets()) slot = assets->Record<Item>(path);
+  if (Resources* assets = GameStorage::Assets()) slot = assets->Record<Item>(path);
   Log::Info(std::string(logPrefix) + (slot ? "True" : "False"));
   return slot;
 }

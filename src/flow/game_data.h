@@ -1,19 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/reactive_property.h"
-#include "core/subscription_bag.h"
 #include "flow/current_screen.h"
 #include "flow/type_screen.h"
+#include "progress/stored_value.h"
 
 namespace rb {
 
-class IKeyValueStore;
 class Item;
 class Map;
-class Resources;
 class World;
 struct PlayerSetting;
 
@@ -26,16 +25,9 @@ struct PlayerSetting;
 class GameData {
  public:
   static GameData& Instance();
-  // Drops the instance and the bindings below so tests start from a fresh install.
+  // Drops the instance, the sound switches and the storage bindings (GameStorage)
+  // so tests start from a fresh install.
   static void ResetForTests();
-
-  // The store every persisted value of the game goes through. The app binds the
-  // engine's store at start-up; unbound, a process-wide in-memory store serves.
-  static void BindStore(IKeyValueStore* store);
-  static IKeyValueStore& Store();
-  // Where records (worlds, items) are loaded from; null until the app binds it.
-  static void BindResources(Resources* resources);
-  static Resources* Assets();
 
   GameData(const GameData&) = delete;
   GameData& operator=(const GameData&) = delete;
@@ -48,7 +40,7 @@ class GameData {
   BoolReactiveProperty& Music();  // "Music", 1 = on
   IntReactiveProperty& Coin();    // coin balance, "Coin"
   // Coins collected in the running level; not persisted.
-  IntReactiveProperty& CoinInMap();
+  IntReactiveProperty& CoinInMap() { return _coinInMap; }
 
   int defaultCoin = 0;
   // Id of the checkpoint the ball last passed: where it revives.
@@ -89,18 +81,12 @@ class GameData {
 
  private:
   GameData() = default;
-  std::unique_ptr<IntReactiveProperty> MakeStoredInt(const char* key, int defaultValue);
-  std::unique_ptr<BoolReactiveProperty> MakeStoredFlag(const char* key);
   std::shared_ptr<Item> LoadItem(std::shared_ptr<Item>& slot, const char* path, const char* logPrefix);
 
-  // The store writers of the persisted properties.
-  SubscriptionBag _writers;
-  std::unique_ptr<IntReactiveProperty> _star;
-  std::unique_ptr<IntReactiveProperty> _lv;
-  std::unique_ptr<BoolReactiveProperty> _sound;
-  std::unique_ptr<BoolReactiveProperty> _music;
-  std::unique_ptr<IntReactiveProperty> _coin;
-  std::unique_ptr<IntReactiveProperty> _coinInMap;
+  std::optional<StoredValue<int>> _star;
+  std::optional<StoredValue<int>> _lv;
+  std::optional<StoredValue<int>> _coin;
+  IntReactiveProperty _coinInMap{0};
   std::shared_ptr<World> _currentWorld;
   Map* _curMap = nullptr;
   // Keeps the fallback world (and so its maps) alive while _curMap points into it.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ball/i_character.h"
+#include "flow/i_character.h"
 #include "core/message_broker.h"
 #include "flow/camera_manager.h"
 #include "flow/check_point.h"
@@ -10,8 +10,7 @@
 #include "flow/i_object_revive.h"
 #include "flow/level_messages.h"
 #include "flow/map_manager.h"
-#include "menus/menu_level_popup.h"
-#include "menus/menu_world_popup.h"
+#include "flow/menu_messages.h"
 #include "platform/base/log.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scene.h"
@@ -57,11 +56,11 @@ void GamePlayManager::Awake() {
     ResetLevelState();
     Replay();
   });
-  bag() += broker.Receive<MenuLevelPopup::Message>([this](const MenuLevelPopup::Message&) {
+  bag() += broker.Receive<MenuLevelPopupMessage>([this](const MenuLevelPopupMessage&) {
     if (auto* s = SoundManager::Instance()) s->MusicMenu();
     Clear();
   });
-  bag() += broker.Receive<MenuWorldPopup::Message>([this](const MenuWorldPopup::Message&) {
+  bag() += broker.Receive<MenuWorldPopupMessage>([this](const MenuWorldPopupMessage&) {
     if (auto* s = SoundManager::Instance()) s->MusicMenu();
     Clear();
   });

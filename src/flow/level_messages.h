@@ -27,6 +27,13 @@ struct StopControlUiGameMessage {
   const bool NoInteract;
 };
 
+// The ball's magnet started (Use true) or was stopped (false).
+struct MagnetGameplayUIMessage {
+  static constexpr const char* kMessageName = "MagnetGameplayUI::Message";
+  explicit MagnetGameplayUIMessage(bool use) : Use(use) {}
+  const bool Use;
+};
+
 // A rewarded video started from an in-level pickup finished.
 struct CompleteAdsMessage {};
 

@@ -2,7 +2,7 @@
 
 #include "flow/camera_manager.h"
 #include "flow/check_point.h"
-#include "elements/star.h"
+#include "flow/i_camera_user.h"
 #include "platform/base/log.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
@@ -34,7 +34,8 @@ void MapManager::Awake() {
     }
     if (child->gameObject().name.find("EndMap") != std::string::npos) _endMap = child->gameObject().handle();
   }
-  for (Star* star : gameObject().GetComponentsInChildren<Star>()) _stars.push_back(HandleTo(star));
+  for (ICameraUser* user : gameObject().GetComponentsInChildren<ICameraUser>())
+    if (auto* component = dynamic_cast<Component*>(user)) _cameraUsers.push_back(component->HandleOf(user));
   if (found.empty()) {
     Log::Error(kStartPointError);
     return;
@@ -52,22 +53,22 @@ void MapManager::Start() {
       for (CheckPoint* other : CheckPoints()) other->SetStartPoint(false);
     });
   }
-  HandCameraToStars();
+  HandCameraToUsers();
 }
 
 void MapManager::SetCam(CameraManager* cam) {
   _cam = HandleTo(cam);
-  HandCameraToStars();
+  HandCameraToUsers();
 }
 
-void MapManager::HandCameraToStars() {
-  for (Star* star : Stars()) star->SetCam(_cam.Get());
+void MapManager::HandCameraToUsers() {
+  for (ICameraUser* user : CameraUsers()) user->SetCam(_cam.Get());
 }
 
-std::vector<Star*> MapManager::Stars() const {
-  std::vector<Star*> out;
-  for (auto& s : _stars)
-    if (Star* star = s.Get()) out.push_back(star);
+std::vector<ICameraUser*> MapManager::CameraUsers() const {
+  std::vector<ICameraUser*> out;
+  for (auto& u : _cameraUsers)
+    if (ICameraUser* user = u.Get()) out.push_back(user);
   return out;
 }
 

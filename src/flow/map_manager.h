@@ -11,7 +11,7 @@ namespace rb {
 class CameraManager;
 class CheckPoint;
 class Collider2D;
-class Star;
+class ICameraUser;
 
 // The root of a level map. Finds the checkpoints (numbering them in hierarchy
 // order), the start and end markers, and moves the start point and the camera's
@@ -36,16 +36,17 @@ class MapManager : public Component {
   std::vector<CheckPoint*> CheckPoints() const;
   // The first checkpoint whose StartPoint is set, or null.
   CheckPoint* FirstStartPoint() const;
-  std::vector<Star*> Stars() const;
+  // The elements the map hands the camera to (its stars), in hierarchy order.
+  std::vector<ICameraUser*> CameraUsers() const;
 
  protected:
   void Awake() override;
   void Start() override;
 
  private:
-  void HandCameraToStars();
+  void HandCameraToUsers();
 
-  std::vector<Handle<Star>> _stars;
+  std::vector<Handle<ICameraUser>> _cameraUsers;
   std::vector<Handle<CheckPoint>> _checkPoint;
   Handle<GameObject> _startMap;
   Handle<GameObject> _endMap;

@@ -2,13 +2,14 @@
 
 #include "flow/game_data.h"
 #include "platform/scene/resources.h"
+#include "progress/game_storage.h"
 
 namespace rb {
 
 std::string LevelMapPath(int level) { return "MyMaps/map_" + std::to_string(level); }
 
 bool HasLevelMap(int level) {
-  Resources* resources = GameData::Assets();
+  Resources* resources = GameStorage::Assets();
   return !resources || resources->Exists(LevelMapPath(level));
 }
 

@@ -17,6 +17,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "progress/game_storage.h"
 #include "progress/world.h"
 #include "sound/sound_manager.h"
 
@@ -79,7 +80,7 @@ void MenuLevelPopup::MakeCells() {
   _isSpawn = true;
   RectTransform* parent = _parentCell.Get();
   Resources* resources = scene().Service<Resources>();
-  if (!resources) resources = GameData::Assets();
+  if (!resources) resources = GameStorage::Assets();
   if (!parent || !resources) {
     Log::Error("MenuLevelPopup: needs _parentCell and resources to make its level cells");
     return;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "flow/menu_messages.h"
 #include "core/vec.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object_ref.h"
@@ -23,11 +24,7 @@ class World;
 // other worlds. Publishing its Message opens it.
 class MenuLevelPopup : public Component {
  public:
-  struct Message {
-    explicit Message(bool gameplay) : Gameplay(gameplay) {}
-    // True when sent from a gameplay screen.
-    const bool Gameplay;
-  };
+  using Message = MenuLevelPopupMessage;
 
   static constexpr int kCellCount = 15;
 

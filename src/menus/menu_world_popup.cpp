@@ -23,6 +23,7 @@
 #include "platform/ui/text.h"
 #include "progress/ball_data.h"
 #include "progress/ball_data_manager.h"
+#include "progress/game_storage.h"
 #include "progress/world.h"
 #include "services/ads_manager.h"
 #include "services/tracking_manager.h"
@@ -32,7 +33,7 @@
 
 // The settings screen is written beside this menu; its button shows once it exists.
 #if __has_include("screens/popup_setting.h")
-#include "screens/popup_setting.h"
+#include "flow/screen_messages.h"
 #define RB_HAS_POPUP_SETTING 1
 #endif
 
@@ -63,7 +64,7 @@ Map* LastUnlockedMap(World& world) {
 
 Resources* AssetsOf(Scene& scene) {
   if (auto* r = scene.Service<Resources>()) return r;
-  return GameData::Assets();
+  return GameStorage::Assets();
 }
 
 }  // namespace
@@ -188,7 +189,7 @@ void MenuWorldPopup::Start() {
   connect(_selectLvBtn, [this] { ClickSelectLevel(); });
   connect(_selectLvBtn2, [this] { ClickSelectLevel(); });
 #ifdef RB_HAS_POPUP_SETTING
-  connect(_settingBtn, [] { MessageBroker::Default().Publish(PopupSetting::Message{}); });
+  connect(_settingBtn, [] { MessageBroker::Default().Publish(PopupSettingMessage{}); });
 #else
   SetShownRef(_settingBtn, false);
 #endif

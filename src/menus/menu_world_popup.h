@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "flow/menu_messages.h"
 #include "core/subscription.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object_ref.h"
@@ -25,13 +26,8 @@ class World;
 // locked). Publishing its Message opens it.
 class MenuWorldPopup : public Component, public ScrollListDataSource {
  public:
-  struct Message {
-    explicit Message(bool gameplay) : Gameplay(gameplay) {}
-    // True when sent from a gameplay screen.
-    const bool Gameplay;
-  };
-  // The ball shop picked a ball: the trial offer is withdrawn.
-  struct MessageResetGroupBtn {};
+  using Message = MenuWorldPopupMessage;
+  using MessageResetGroupBtn = MenuWorldPopupMessageResetGroupBtn;
 
   static void Describe(TypeBuilder<MenuWorldPopup>& t);
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "flow/menu_messages.h"
 #include "core/subscription.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object_ref.h"
@@ -22,11 +23,7 @@ class Image;
 // nothing to grant), the message's callback is called exactly once.
 class PopupNewBall : public Component {
  public:
-  struct Message {
-    explicit Message(std::function<void(bool)> cb) : Cb(std::move(cb)) {}
-    // Called once when the offer closes; true when a video was tried and failed.
-    const std::function<void(bool)> Cb;
-  };
+  using Message = PopupNewBallMessage;
 
   static constexpr double kNothankDelay = 4;  // seconds of game time
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "flow/menu_messages.h"
 #include "core/subscription.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object_ref.h"
@@ -19,10 +20,7 @@ class Image;
 // and calls the message's callback with true, once.
 class PopupNotifyReceiveBall : public Component {
  public:
-  struct Message {
-    explicit Message(std::function<void(bool)> cb) : Cb(std::move(cb)) {}
-    const std::function<void(bool)> Cb;
-  };
+  using Message = PopupNotifyReceiveBallMessage;
 
   static void Describe(TypeBuilder<PopupNotifyReceiveBall>& t);
 

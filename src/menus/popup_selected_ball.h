@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "flow/menu_messages.h"
 #include "flow/type_screen.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object_ref.h"
@@ -23,7 +24,7 @@ class Text;
 // magnet counters. Opens on its Message; any close button hides it again.
 class PopupSelectedBall : public Component, public ScrollListDataSource {
  public:
-  struct Message {};
+  using Message = PopupSelectedBallMessage;
 
   static void Describe(TypeBuilder<PopupSelectedBall>& t);
 

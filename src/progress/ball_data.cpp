@@ -1,7 +1,6 @@
 #include "progress/ball_data.h"
 
-#include "flow/game_data.h"
-#include "progress/stored_flag.h"
+#include "progress/stored_value.h"
 
 namespace rb {
 
@@ -28,7 +27,7 @@ void BallData::Describe(TypeBuilder<BallData>& t) {
 
 std::unique_ptr<BoolReactiveProperty> BallData::MakeFlag(const std::string& oldKey, const std::string& idKey,
                                                          Subscription& writer) {
-  IKeyValueStore& store = GameData::Store();
+  IKeyValueStore& store = GameStorage::Store();
   // A save from before the id keys decides by its name key whenever it has one:
   // falling back to the id key's default would leave the default skin picked
   // beside the one the player chose.
@@ -36,7 +35,7 @@ std::unique_ptr<BoolReactiveProperty> BallData::MakeFlag(const std::string& oldK
                                     : ReadStoredFlag(store, idKey, isDefault);
   auto flag = std::make_unique<BoolReactiveProperty>(value);
   writer = flag->Subscribe([oldKey, idKey](bool v) {
-    IKeyValueStore& s = GameData::Store();
+    IKeyValueStore& s = GameStorage::Store();
     if (s.HasKey(oldKey)) WriteStoredFlag(s, oldKey, v);
     WriteStoredFlag(s, idKey, v);
   });
@@ -54,11 +53,11 @@ BoolReactiveProperty& BallData::isPick() {
   return *_isPick;
 }
 
-int BallData::countWatchAds() const { return GameData::Store().GetInt("count_watch_ads" + name, 0); }
+int BallData::countWatchAds() const { return GameStorage::Store().GetInt("count_watch_ads" + name, 0); }
 
 void BallData::SetCountWatchAds(int value) {
   if (value >= amountAds) unlock().SetValue(true);
-  GameData::Store().SetInt("count_watch_ads" + name, value);
+  GameStorage::Store().SetInt("count_watch_ads" + name, value);
 }
 
 std::string BallData::CountWatchAds() const {

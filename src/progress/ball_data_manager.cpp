@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "flow/game_data.h"
+#include "progress/game_storage.h"
 #include "platform/scene/resources.h"
 #include "platform/base/log.h"
 
@@ -33,7 +33,7 @@ BallDataManager::BallDataManager() {
 }
 
 void BallDataManager::Load() {
-  Resources* assets = GameData::Assets();
+  Resources* assets = GameStorage::Assets();
   if (!assets) {
     Log::Error(std::string("BallDataManager: no resources bound, cannot load ") + kFolder);
     return;

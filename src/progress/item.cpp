@@ -1,6 +1,6 @@
 #include "progress/item.h"
 
-#include "flow/game_data.h"
+#include "progress/game_storage.h"
 #include "platform/store/key_value_store.h"
 
 namespace rb {
@@ -18,21 +18,18 @@ std::string Item::AmountKey() const { return std::string("amount_item_") + EnumN
 std::string Item::AmountAdsKey() const { return std::string("amount_ads_item_") + EnumName(_itemType); }
 
 IntReactiveProperty& Item::Amount() {
-  if (!_amount) {
-    _amount = std::make_unique<IntReactiveProperty>(GameData::Store().GetInt(AmountKey(), _amountDefault));
-    _amountWriter = _amount->Subscribe([key = AmountKey()](int value) { GameData::Store().SetInt(key, value); });
-  }
-  return *_amount;
+  if (!_amount) _amount.emplace(AmountKey(), _amountDefault);
+  return _amount->Property();
 }
 
-int Item::AmountAds() const { return GameData::Store().GetInt(AmountAdsKey(), 0); }
+int Item::AmountAds() const { return GameStorage::Store().GetInt(AmountAdsKey(), 0); }
 
 void Item::SetAmountAds(int value) {
   if (value >= _priceAds) {
     Amount().SetValue(Amount().Value() + 1);
     value = 0;
   }
-  GameData::Store().SetInt(AmountAdsKey(), value);
+  GameStorage::Store().SetInt(AmountAdsKey(), value);
 }
 
 std::string Item::AdsTxt() const { return std::to_string(AmountAds()) + "/" + std::to_string(_priceAds); }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/reactive_property.h"
 #include "platform/scene/field_traits.h"
 #include "platform/scene/object_ref.h"
 #include "platform/scene/type_builder.h"
+#include "progress/stored_value.h"
 
 namespace rb {
 
@@ -50,8 +52,7 @@ class Item {
   ResourcePath _icon;
   std::string _name;
 
-  std::unique_ptr<IntReactiveProperty> _amount;
-  Subscription _amountWriter;
+  std::optional<StoredValue<int>> _amount;
 };
 
 RB_ENUM_NAMES(Item::ItemType, {{Item::ItemType::Life, "Life"}, {Item::ItemType::Magnet, "Magnet"}});

@@ -1,7 +1,6 @@
 #include "progress/map.h"
 
-#include "flow/game_data.h"
-#include "progress/stored_flag.h"
+#include "progress/game_storage.h"
 
 namespace rb {
 
@@ -15,26 +14,18 @@ std::string Map::UnlockKey() const { return "Unlock_Level_" + std::to_string(id)
 std::string Map::RewardFirstTimeKey() const { return "firstReward_" + std::to_string(id); }
 
 IntReactiveProperty& Map::star() {
-  if (!_star) {
-    _star = std::make_unique<IntReactiveProperty>(GameData::Store().GetInt(StarKey(), -1));
-    // The writer captures the key, not this: the map may still move inside its world's list.
-    _starWriter = _star->Subscribe([key = StarKey()](int value) { GameData::Store().SetInt(key, value); });
-  }
-  return *_star;
+  if (!_star) _star.emplace(StarKey(), -1);
+  return _star->Property();
 }
 
 BoolReactiveProperty& Map::Unlock() {
-  if (!_unlock) {
-    _unlock = std::make_unique<BoolReactiveProperty>(ReadStoredFlag(GameData::Store(), UnlockKey(), id == 1));
-    _unlockWriter =
-        _unlock->Subscribe([key = UnlockKey()](bool value) { WriteStoredFlag(GameData::Store(), key, value); });
-  }
-  return *_unlock;
+  if (!_unlock) _unlock.emplace(UnlockKey(), id == 1);
+  return _unlock->Property();
 }
 
-bool Map::GetRewardFirstTime() const { return ReadStoredFlag(GameData::Store(), RewardFirstTimeKey(), false); }
+bool Map::GetRewardFirstTime() const { return ReadStoredFlag(GameStorage::Store(), RewardFirstTimeKey(), false); }
 
-void Map::SetGetRewardFirstTime(bool value) { WriteStoredFlag(GameData::Store(), RewardFirstTimeKey(), value); }
+void Map::SetGetRewardFirstTime(bool value) { WriteStoredFlag(GameStorage::Store(), RewardFirstTimeKey(), value); }
 
 void Map::SetStar(int value) {
   if (value > star().Value()) star().SetValue(value);

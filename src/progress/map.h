@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "core/reactive_property.h"
 #include "platform/scene/type_builder.h"
+#include "progress/stored_value.h"
 
 namespace rb {
 
@@ -33,11 +35,9 @@ class Map {
   std::string RewardFirstTimeKey() const;
 
  private:
-  // Heap-held so the vector of maps inside a world can move them before first use.
-  std::unique_ptr<IntReactiveProperty> _star;
-  Subscription _starWriter;
-  std::unique_ptr<BoolReactiveProperty> _unlock;
-  Subscription _unlockWriter;
+  // Made on first use; movable, so the vector of maps inside a world can move them.
+  std::optional<StoredValue<int>> _star;
+  std::optional<StoredValue<bool>> _unlock;
 };
 
 }  // namespace rb

@@ -4,9 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "flow/game_data.h"
 #include "platform/base/log.h"
-#include "progress/stored_flag.h"
+#include "progress/game_storage.h"
 
 namespace rb {
 
@@ -23,37 +22,26 @@ void World::Describe(TypeBuilder<World>& t) {
 
 BoolReactiveProperty& World::unlock() {
   if (!_unlock) {
-    std::string key = "world_unlock_" + std::to_string(id);
-    _unlock = std::make_unique<BoolReactiveProperty>(ReadStoredFlag(GameData::Store(), key, isDefault));
-    _unlockWriter = _unlock->Subscribe([this, key](bool value) {
-      WriteStoredFlag(GameData::Store(), key, value);
-      // The first level opens once both flags hold, whichever came last.
+    // The first level opens once both flags hold, whichever came last.
+    _unlock.emplace("world_unlock_" + std::to_string(id), isDefault, [this](const bool& value) {
       if (value && UnlockTime().Value()) OpenFirstMap();
     });
   }
-  return *_unlock;
+  return _unlock->Property();
 }
 
 BoolReactiveProperty& World::UnlockTime() {
   if (!_unlockTime) {
-    std::string key = "world_unlock_time_" + std::to_string(id);
-    _unlockTime = std::make_unique<BoolReactiveProperty>(ReadStoredFlag(GameData::Store(), key, isDefault));
-    _unlockTimeWriter = _unlockTime->Subscribe([this, key](bool value) {
-      WriteStoredFlag(GameData::Store(), key, value);
+    _unlockTime.emplace("world_unlock_time_" + std::to_string(id), isDefault, [this](const bool& value) {
       if (value) OpenFirstMap();
     });
   }
-  return *_unlockTime;
+  return _unlockTime->Property();
 }
 
 BoolReactiveProperty& World::complete() {
-  if (!_complete) {
-    std::string key = "world_complete_" + std::to_string(id);
-    _complete = std::make_unique<BoolReactiveProperty>(ReadStoredFlag(GameData::Store(), key, isDefault));
-    _completeWriter =
-        _complete->Subscribe([key](bool value) { WriteStoredFlag(GameData::Store(), key, value); });
-  }
-  return *_complete;
+  if (!_complete) _complete.emplace("world_complete_" + std::to_string(id), isDefault);
+  return _complete->Property();
 }
 
 void World::OpenFirstMap() {
@@ -84,7 +72,7 @@ void World::AutoSetId() {
 }
 
 std::optional<LocalDateTime> World::ReadStartTime() {
-  std::string text = GameData::Store().GetString(StartTimeKey(), FormatLocalDateTime(LocalClock::Now()));
+  std::string text = GameStorage::Store().GetString(StartTimeKey(), FormatLocalDateTime(LocalClock::Now()));
   auto start = ParseLocalDateTime(text);
   if (!start)
     Log::Error("World " + std::to_string(id) + ": the cool-down start \"" + text + "\" stored under " +
@@ -98,7 +86,7 @@ void World::ActiveCoolDownUnlock(TimerQueue& ticker) {
   bool tickerLost = _hasTicker && _tickerAlive.expired();
   if (_isCoolDown && !tickerLost) return;
   _isCoolDown = true;
-  auto& store = GameData::Store();
+  auto& store = GameStorage::Store();
   if (!store.HasKey(StartTimeKey())) store.SetString(StartTimeKey(), FormatLocalDateTime(LocalClock::Now()));
   auto start = ReadStartTime();
   if (!start) return;
@@ -111,7 +99,7 @@ void World::ClickUnlockTime(TimerQueue& ticker) {
   LocalDateTime start = LocalDateTime::min();  // an unreadable start lets the world open at once
   if (parsed) {
     start = *parsed - std::chrono::seconds(_timePerAds);
-    GameData::Store().SetString(StartTimeKey(), FormatLocalDateTime(start));
+    GameStorage::Store().SetString(StartTimeKey(), FormatLocalDateTime(start));
   }
   CheckTime(start);
   StartTicker(ticker, start);

@@ -13,6 +13,7 @@
 #include "platform/scene/object_ref.h"
 #include "platform/scene/type_builder.h"
 #include "progress/map.h"
+#include "progress/stored_value.h"
 
 namespace rb {
 
@@ -83,12 +84,9 @@ class World {
   int _timePerAds = 600;        // seconds one completed rewarded video takes off the cool-down
   std::string _pathBg = "BgCam/bg_cam_1";
 
-  std::unique_ptr<BoolReactiveProperty> _unlock;
-  Subscription _unlockWriter;
-  std::unique_ptr<BoolReactiveProperty> _unlockTime;
-  Subscription _unlockTimeWriter;
-  std::unique_ptr<BoolReactiveProperty> _complete;
-  Subscription _completeWriter;
+  std::optional<StoredValue<bool>> _unlock;
+  std::optional<StoredValue<bool>> _unlockTime;
+  std::optional<StoredValue<bool>> _complete;
 
   StringReactiveProperty _timeCool;
   bool _isCoolDown = false;

@@ -3,7 +3,7 @@
 #include "core/message_broker.h"
 #include "flow/game_data.h"
 #include "flow/level_messages.h"
-#include "menus/menu_level_popup.h"
+#include "flow/menu_messages.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -32,7 +32,7 @@ void GamePlayUi::Awake() {
   SetShown(false);
   auto& broker = MessageBroker::Default();
   bag() += broker.Receive<ClickPlayMessage>([this](const ClickPlayMessage&) { SetShown(true); });
-  bag() += broker.Receive<MenuLevelPopup::Message>([this](const MenuLevelPopup::Message&) { SetShown(false); });
+  bag() += broker.Receive<MenuLevelPopupMessage>([this](const MenuLevelPopupMessage&) { SetShown(false); });
   bag() += broker.Receive<StopControlUiGameMessage>(
       [this](const StopControlUiGameMessage& m) { _interactUi = m.NoInteract; });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "flow/screen_messages.h"
 #include "core/subscription.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object_ref.h"
@@ -20,7 +21,7 @@ class Text;
 // For the first 3 seconds only the large video button shows.
 class PopupContinue : public Component {
  public:
-  struct Message {};
+  using Message = PopupContinueMessage;
 
   static constexpr int kCountdown = 10;     // seconds
   static constexpr double kButtonHold = 3;  // seconds of game time

@@ -6,8 +6,7 @@
 #include "core/message_broker.h"
 #include "flow/game_data.h"
 #include "flow/level_messages.h"
-#include "menus/menu_level_popup.h"
-#include "menus/popup_selected_ball.h"
+#include "flow/menu_messages.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween_animation.h"
 #include "platform/ui/button.h"
@@ -106,14 +105,14 @@ void PopupLose::OnVideo() {
   });
 }
 
-void PopupLose::OnShop() { MessageBroker::Default().Publish(PopupSelectedBall::Message{}); }
+void PopupLose::OnShop() { MessageBroker::Default().Publish(PopupSelectedBallMessage{}); }
 
 void PopupLose::OnMenu() {
   if (TrackingManager* tracking = TrackingManager::instance)
     tracking->BackMenu("list_level", "lose_popup", GameData::Instance().Lv().Value(), CurrentSkinName());
   BallDataManager::Instance().SetCurrentBallTrial(nullptr);
   Hide();
-  MessageBroker::Default().Publish(MenuLevelPopup::Message(true));
+  MessageBroker::Default().Publish(MenuLevelPopupMessage(true));
 }
 
 void PopupLose::OnReplay() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "flow/screen_messages.h"
 #include "core/subscription.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object_ref.h"
@@ -15,7 +16,7 @@ class Canvas;
 // level menu and a replay. A skin tried or picked up in the lost level is dropped.
 class PopupLose : public Component {
  public:
-  struct Message {};
+  using Message = PopupLoseMessage;
 
   static constexpr double kButtonHold = 3;  // seconds of game time
 

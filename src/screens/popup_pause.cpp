@@ -3,7 +3,7 @@
 #include "core/message_broker.h"
 #include "flow/game_data.h"
 #include "flow/level_messages.h"
-#include "menus/menu_level_popup.h"
+#include "flow/menu_messages.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween_animation.h"
 #include "platform/ui/button.h"
@@ -82,7 +82,7 @@ void PopupPause::Menu() {
   balls.SetCurrentBallTrial(nullptr);
   balls.SetTempBallInGame(nullptr);
   Resume();
-  MessageBroker::Default().Publish(MenuLevelPopup::Message(true));
+  MessageBroker::Default().Publish(MenuLevelPopupMessage(true));
   if (TrackingManager* tracking = TrackingManager::instance)
     tracking->BackMenu("list_level", "pause_popup", GameData::Instance().Lv().Value(), CurrentBallName());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "flow/screen_messages.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object_ref.h"
 #include "platform/scene/type_builder.h"
@@ -15,7 +16,7 @@ class Image;
 // carries the sound and music switches. Publishing its Message opens it.
 class PopupPause : public Component {
  public:
-  struct Message {};
+  using Message = PopupPauseMessage;
 
   static void Describe(TypeBuilder<PopupPause>& t);
 

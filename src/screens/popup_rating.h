@@ -1,5 +1,6 @@
 #pragma once
 
+#include "flow/screen_messages.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object_ref.h"
 #include "platform/scene/type_builder.h"
@@ -13,7 +14,7 @@ class Canvas;
 // puts the screen's object away for the rest of the run. Publishing its Message opens it.
 class PopupRating : public Component {
  public:
-  struct Message {};
+  using Message = PopupRatingMessage;
 
   static void Describe(TypeBuilder<PopupRating>& t);
 

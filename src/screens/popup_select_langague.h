@@ -1,5 +1,6 @@
 #pragma once
 
+#include "flow/screen_messages.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object_ref.h"
 #include "platform/scene/type_builder.h"
@@ -13,7 +14,7 @@ class Canvas;
 // the game has and offers no choice. Publishing its Message opens it.
 class PopupSelectLangague : public Component {
  public:
-  struct Message {};
+  using Message = PopupSelectLangagueMessage;
 
   static void Describe(TypeBuilder<PopupSelectLangague>& t);
 

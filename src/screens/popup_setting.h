@@ -1,5 +1,6 @@
 #pragma once
 
+#include "flow/screen_messages.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object_ref.h"
 #include "platform/scene/type_builder.h"
@@ -15,7 +16,7 @@ class Image;
 // not touch the game clock. Publishing its Message opens it.
 class PopupSetting : public Component {
  public:
-  struct Message {};
+  using Message = PopupSettingMessage;
 
   static void Describe(TypeBuilder<PopupSetting>& t);
 

@@ -9,10 +9,7 @@
 #include "core/message_broker.h"
 #include "flow/game_data.h"
 #include "flow/level_messages.h"
-#include "menus/menu_level_popup.h"
-#include "menus/menu_world_popup.h"
-#include "menus/popup_new_ball.h"
-#include "menus/popup_notify_receive_ball.h"
+#include "flow/menu_messages.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene.h"
 #include "platform/store/key_value_store.h"
@@ -23,6 +20,7 @@
 #include "platform/ui/text.h"
 #include "progress/ball_data.h"
 #include "progress/ball_data_manager.h"
+#include "progress/game_storage.h"
 #include "progress/map.h"
 #include "progress/world.h"
 #include "screens/popup_rating.h"
@@ -115,7 +113,7 @@ void PopupWin::OnWin() {
     else
       Log::Error("PopupWin: no current world; the next level is not unlocked");
   }
-  auto& store = GameData::Store();
+  auto& store = GameStorage::Store();
   int countWin = store.GetInt(kCountWinKey, 0) + 1;
   store.SetInt(kCountWinKey, countWin);
   Show();
@@ -262,7 +260,7 @@ void PopupWin::SettleSkin(std::function<void()> next) {
     if (run && self.Get()) run();
   };
   if (StraightRewardDue()) HandleRecieveStraight(cb);
-  else if (NewBallOfferDue()) PublishOrContinue<PopupNewBall::Message>(cb);
+  else if (NewBallOfferDue()) PublishOrContinue<PopupNewBallMessage>(cb);
   else cb(true);
 }
 
@@ -276,7 +274,7 @@ void PopupWin::HandleRecieveStraight(const std::function<void(bool)>& cb) {
   balls.SetTempBallInGame(nullptr);
   if (TrackingManager* tracking = TrackingManager::instance)
     tracking->UnlockNewSkin("straight_gameplay", GameData::Instance().Lv().Value(), SkinName(balls.CurrentBall()));
-  PublishOrContinue<PopupNotifyReceiveBall::Message>(cb);
+  PublishOrContinue<PopupNotifyReceiveBallMessage>(cb);
 }
 
 void PopupWin::Close() {
@@ -305,7 +303,7 @@ void PopupWin::OnNext() {
         return;
       }
     }
-    MessageBroker::Default().Publish(MenuWorldPopup::Message(true));
+    MessageBroker::Default().Publish(MenuWorldPopupMessage(true));
   });
 }
 
@@ -332,7 +330,7 @@ void PopupWin::OnMenu() {
     Map* map = data.CurrentMap();
     if (!map || !map->endMap) data.Lv().SetValue(data.Lv().Value() + 1);
     Close();
-    MessageBroker::Default().Publish(MenuLevelPopup::Message(true));
+    MessageBroker::Default().Publish(MenuLevelPopupMessage(true));
   });
 }
 

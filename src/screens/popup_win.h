@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "flow/screen_messages.h"
 #include "core/subscription.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object_ref.h"
@@ -21,7 +22,7 @@ class Text;
 // first settles a skin picked up or tried in the level, then leaves exactly once.
 class PopupWin : public Component {
  public:
-  struct Message {};
+  using Message = PopupWinMessage;
 
   static constexpr int kFirstWinBonus = 50;   // coins
   static constexpr int kMinVideoPayout = 50;  // coins

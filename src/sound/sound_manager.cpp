@@ -1,7 +1,6 @@
 #include "sound/sound_manager.h"
 
 #include "core/random.h"
-#include "flow/game_data.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_source.h"
@@ -12,6 +11,7 @@
 #include "platform/tween/ease.h"
 #include "platform/tween/tween_engine.h"
 #include "platform/tween/value_tweens.h"
+#include "sound/sound_switches.h"
 
 namespace rb {
 
@@ -29,9 +29,8 @@ void SoundManager::Awake() {
   _instance = this;
   if (_soundSources.empty())
     Log::Error("SoundManager on \"" + gameObject().name + "\": _soundSources is empty; effects stay silent");
-  GameData& data = GameData::Instance();
-  bag() += data.Sound().Subscribe([this](const bool& on) { MuteSound(!on); });
-  bag() += data.Music().Subscribe([this](const bool& on) { MuteMusic(!on); });
+  bag() += SoundSwitches::Sound().Subscribe([this](const bool& on) { MuteSound(!on); });
+  bag() += SoundSwitches::Music().Subscribe([this](const bool& on) { MuteMusic(!on); });
 }
 
 void SoundManager::OnDestroy() {
@@ -262,21 +261,14 @@ void SoundManager::TurnOffSound() {
     if (AudioSource* source = ref.Get()) source->SetVolume(0);
 }
 
-std::unique_ptr<BoolReactiveProperty> SoundManager::MakeStoredSwitch(const char* key) {
-  auto property = std::make_unique<BoolReactiveProperty>(GameData::Store().GetInt(key, 0) == 1);
-  std::string storeKey = key;
-  bag() += property->Subscribe([storeKey](const bool& on) { GameData::Store().SetInt(storeKey, on ? 1 : 0); });
-  return property;
-}
-
 BoolReactiveProperty& SoundManager::SoundProperty() {
-  if (!_sound) _sound = MakeStoredSwitch("SoundOn");
-  return *_sound;
+  if (!_sound) _sound.emplace("SoundOn", false);
+  return _sound->Property();
 }
 
 BoolReactiveProperty& SoundManager::MusicProperty() {
-  if (!_music) _music = MakeStoredSwitch("MusicOn");
-  return *_music;
+  if (!_music) _music.emplace("MusicOn", false);
+  return _music->Property();
 }
 
 void SoundManager::Initialize() {

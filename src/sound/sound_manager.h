@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/object_ref.h"
 #include "platform/scene/type_builder.h"
+#include "progress/stored_value.h"
 
 namespace rb {
 
@@ -90,8 +92,6 @@ class SoundManager : public Component {
   // Plays a clip from its start on a source (a missing clip leaves it without one, silent).
   void PlayOn(AudioSource* source, const std::string& clipName);
   AudioSource* FreeSoundSource() const;
-  // A stored flag switch of this manager, written back on every change.
-  std::unique_ptr<BoolReactiveProperty> MakeStoredSwitch(const char* key);
   void FadeMusicTo(float volume, double delay);
 
   static SoundManager* _instance;
@@ -100,8 +100,8 @@ class SoundManager : public Component {
   std::vector<Ref<AudioSource>> _soundSources;
   Ref<AudioSource> _coinSource;
   Ref<AudioSource> _musicPopupSource;
-  std::unique_ptr<BoolReactiveProperty> _sound;
-  std::unique_ptr<BoolReactiveProperty> _music;
+  std::optional<StoredValue<bool>> _sound;
+  std::optional<StoredValue<bool>> _music;
   std::string _nameMusic;
 };
 

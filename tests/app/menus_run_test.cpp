@@ -13,6 +13,7 @@
 #include "platform/input/input_system.h"
 #include "platform/store/key_value_store.h"
 #include "progress/ball_data.h"
+#include "progress/game_storage.h"
 #include "progress/world.h"
 #include "screens/popup_win.h"
 #include "services/rewarded_video_overlay.h"
@@ -36,7 +37,7 @@ class MenusRun : public ::testing::Test {
     _clock.Set(*ParseLocalDateTime("2025-01-01 09:00:00"));
     LocalClock::Set(&_clock);
     // World 2 opened with its 600 s cool-down just started, as when world 1 is completed.
-    auto& store = GameData::Store();
+    auto& store = GameStorage::Store();
     store.SetInt("world_unlock_2", 1);
     store.SetInt("world_unlock_time_2", 0);
     store.SetString("first_curTime_chapter_2", FormatLocalDateTime(LocalClock::Now()));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/shipped_levels.h"
+#include "elements/star.h"
 #include "elements/win_door.h"
 #include "elements/win_point.h"
 #include "flow/check_point.h"
@@ -69,7 +70,8 @@ TEST_P(LevelContent, LoadsWithOneStartThreeStarsAndAnchorsAroundStartAndGoal) {
     EXPECT_TRUE(Inside(bl, tr, goal->position())) << path << ": the goal lies outside the anchors";
 
   EXPECT_NE(manager->EndMap(), nullptr) << path << " has no EndMap marker";
-  EXPECT_EQ(manager->Stars().size(), 3u) << path << " needs three stars";
+  EXPECT_EQ(map->GetComponentsInChildren<Star>().size(), 3u) << path << " needs three stars";
+  EXPECT_EQ(manager->CameraUsers().size(), 3u) << path << ": the map hands the camera to its stars";
   // The camera shows 12 units of height: smaller anchors would pin it to one edge.
   EXPECT_GE(tr.y - bl.y, 12.0f) << path;
   EXPECT_GE(tr.x - bl.x, 22.0f) << path;

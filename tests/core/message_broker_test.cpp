@@ -21,6 +21,9 @@ struct BrokerTestBase {};
 struct BrokerTestDerived : BrokerTestBase {};
 template <class T>
 struct BrokerTestBox {};
+struct BrokerTestMoved {
+  static constexpr const char* kMessageName = "OldHome::Message";
+};
 namespace inner {
 struct BrokerTestNested {};
 }  // namespace inner
@@ -155,6 +158,17 @@ TEST(MessageBroker, TypeNameIsDemangledWithoutOurNamespace) {
       {MessageBroker::TypeName<int>(), "int"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected);
+}
+
+// A message moved to a lower header keeps the name reports and spies know it by,
+// also for a spy that sees it only by its type index.
+TEST(MessageBroker, MessageNamedByItselfKeepsThatName) {
+  MessageBroker broker;
+  std::vector<std::string> seen;
+  auto spy = broker.ReceiveAll([&](std::type_index type, const void*) { seen.push_back(MessageBroker::TypeName(type)); });
+  broker.Publish(BrokerTestMoved{});
+  EXPECT_EQ(seen, std::vector<std::string>{"OldHome::Message"});
+  EXPECT_EQ(MessageBroker::TypeName<BrokerTestMoved>(), "OldHome::Message");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ball/i_character.h"
+#include "flow/i_character.h"
 #include "elements/register_element_components.h"
 #include "flow/game_data.h"
 #include "flow/register_flow_components.h"

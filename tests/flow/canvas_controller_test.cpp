@@ -10,6 +10,7 @@
 #include "platform/store/key_value_store.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
+#include "progress/game_storage.h"
 #include "progress/item.h"
 
 namespace rb {
@@ -131,7 +132,7 @@ TEST_F(Controls, MagnetCountFollowsTheStockAlsoWithoutALevel) {
   EXPECT_EQ(text->text(), "0");
   GameData::Instance().Magnet()->Amount().SetValue(3);
   EXPECT_EQ(text->text(), "3");
-  EXPECT_EQ(GameData::Store().GetInt("amount_item_Magnet", -1), 3);
+  EXPECT_EQ(GameStorage::Store().GetInt("amount_item_Magnet", -1), 3);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "flow/flow_game.h"
 #include "platform/store/memory_store.h"
+#include "progress/game_storage.h"
 #include "progress/item.h"
 #include "progress/map.h"
 
@@ -24,7 +25,7 @@ class GameDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
     GameData::ResetForTests();
-    GameData::BindStore(&store);
+    GameStorage::BindStore(&store);
   }
   void TearDown() override { GameData::ResetForTests(); }
   GameData& data() { return GameData::Instance(); }
@@ -52,7 +53,7 @@ TEST_F(GameDataTest, StoredValuesAreReadOnFirstUse) {
   store.SetInt("Coin", 120);
   store.SetInt("Star", 1);
   GameData::ResetForTests();
-  GameData::BindStore(&store);
+  GameStorage::BindStore(&store);
   EXPECT_EQ(data().Lv().Value(), 9);
   EXPECT_EQ(data().Coin().Value(), 120);
   EXPECT_EQ(data().StarOnMap().Value(), 1);
@@ -71,7 +72,7 @@ TEST_F(GameDataTest, FlagsReadOnOnlyWhenStoredAsOne) {
   };
   for (Case c : {Case{1, true}, Case{0, false}, Case{2, false}, Case{-1, false}}) {
     GameData::ResetForTests();
-    GameData::BindStore(&store);
+    GameStorage::BindStore(&store);
     store.SetInt("Sound", c.stored);
     store.SetInt("Music", c.stored);
     EXPECT_EQ(data().Sound().Value(), c.on) << c.stored;
@@ -148,7 +149,7 @@ TEST_F(GameDataTest, EnoughCoinPaysOnlyWhenTheBalanceCovers) {
 
 TEST_F(GameDataTest, CurrentMapFallsBackToTheFirstLevelOfTheFirstWorld) {
   Resources resources({HeadlessGame::FixturesDir() / "flow"});
-  GameData::BindResources(&resources);
+  GameStorage::BindResources(&resources);
   Map* map = data().CurrentMap();
   ASSERT_NE(map, nullptr);
   EXPECT_EQ(map->id, 1);
@@ -157,7 +158,7 @@ TEST_F(GameDataTest, CurrentMapFallsBackToTheFirstLevelOfTheFirstWorld) {
 
 TEST_F(GameDataTest, CurrentMapWithoutTheFirstWorldIsReportedNotACrash) {
   Resources empty({HeadlessGame::FixturesDir() / "flow" / "Scenes"});
-  GameData::BindResources(&empty);
+  GameStorage::BindResources(&empty);
   testing::LogCapture log;
   EXPECT_EQ(data().CurrentMap(), nullptr);
   EXPECT_TRUE(log.Has("Data/Chapter/Chapter 1"));
@@ -165,12 +166,12 @@ TEST_F(GameDataTest, CurrentMapWithoutTheFirstWorldIsReportedNotACrash) {
 
 TEST_F(GameDataTest, ItemsAreRetriedWhileMissingThenKept) {
   Resources none({HeadlessGame::FixturesDir() / "flow" / "Scenes"});
-  GameData::BindResources(&none);
+  GameStorage::BindResources(&none);
   testing::LogCapture log;
   EXPECT_EQ(data().Magnet(), nullptr);
   EXPECT_EQ(log.Count("Get Magget False"), 1);
   Resources resources({HeadlessGame::FixturesDir() / "flow"});
-  GameData::BindResources(&resources);
+  GameStorage::BindResources(&resources);
   auto magnet = data().Magnet();
   ASSERT_NE(magnet, nullptr);
   EXPECT_EQ(magnet->Type(), Item::ItemType::Magnet);

@@ -14,6 +14,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
+#include "progress/game_storage.h"
 #include "progress/world.h"
 #include "support/headless_game.h"
 
@@ -38,7 +39,7 @@ class MenuTest : public ::testing::Test {
 
   Scene& scene() { return _game->scene(); }
   HeadlessGame& game() { return *_game; }
-  IKeyValueStore& store() { return GameData::Store(); }
+  IKeyValueStore& store() { return GameStorage::Store(); }
   MenuWorldPopup& worldMenu();
   MenuLevelPopup& levelMenu();
   World& world(int id);

@@ -10,6 +10,7 @@
 #include "platform/base/log_capture.h"
 #include "platform/scene/resources.h"
 #include "platform/store/memory_store.h"
+#include "progress/game_storage.h"
 #include "progress/world.h"
 
 namespace rb {
@@ -21,8 +22,8 @@ class WorldCoolDownTest : public ::testing::Test {
  protected:
   WorldCoolDownTest() : assets({RB_FIXTURES_DIR "/menus", RB_CONTENT_DIR}), clock(*ParseLocalDateTime(kStart)) {
     GameData::ResetForTests();
-    GameData::BindStore(&store);
-    GameData::BindResources(&assets);
+    GameStorage::BindStore(&store);
+    GameStorage::BindResources(&assets);
     LocalClock::Set(&clock);
   }
   ~WorldCoolDownTest() override {

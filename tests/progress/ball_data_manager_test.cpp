@@ -7,6 +7,7 @@
 #include "platform/base/log_capture.h"
 #include "platform/store/key_value_store.h"
 #include "progress/ball_data_manager.h"
+#include "progress/game_storage.h"
 #include "progress_fixture.h"
 
 namespace rb {
@@ -145,7 +146,7 @@ TEST_F(BallDataManagerTest, ADamagedSaveSettlesOnOnePickedSkin) {
 
 TEST_F(BallDataManagerTest, NoContentLeavesAnEmptyCatalogueWithAnError) {
   testing::LogCapture log;
-  GameData::BindResources(nullptr);
+  GameStorage::BindResources(nullptr);
   auto& manager = Restart();
   EXPECT_TRUE(manager.BallDatas().empty());
   EXPECT_FALSE(manager.CurrentBall());

@@ -2,6 +2,7 @@
 
 #include "platform/base/log_capture.h"
 #include "platform/store/key_value_store.h"
+#include "progress/game_storage.h"
 #include "progress/item.h"
 #include "progress_fixture.h"
 
@@ -81,9 +82,9 @@ TEST_F(ItemTest, EveryFewVideosEarnAUnit) {
 
 TEST_F(ItemTest, AMissingAssetIsRetriedOnTheNextRead) {
   testing::LogCapture log;
-  GameData::BindResources(nullptr);
+  GameStorage::BindResources(nullptr);
   EXPECT_FALSE(GameData::Instance().Life());
-  GameData::BindResources(&assets);
+  GameStorage::BindResources(&assets);
   EXPECT_TRUE(GameData::Instance().Life());
   EXPECT_NE(log.Text(LogLevel::Log).find("Get Life False\nGet Life True\n"), std::string::npos);
 }

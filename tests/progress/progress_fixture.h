@@ -13,6 +13,7 @@
 #include "platform/scene/type_builder.h"
 #include "platform/store/memory_store.h"
 #include "progress/ball_data_manager.h"
+#include "progress/game_storage.h"
 
 namespace rb::testing {
 
@@ -22,8 +23,8 @@ class ProgressTest : public ::testing::Test {
   ProgressTest() : assets({RB_CONTENT_DIR}) {
     GameData::ResetForTests();
     BallDataManager::ResetForTests();
-    GameData::BindStore(&store);
-    GameData::BindResources(&assets);
+    GameStorage::BindStore(&store);
+    GameStorage::BindResources(&assets);
   }
   ~ProgressTest() override {
     BallDataManager::ResetForTests();

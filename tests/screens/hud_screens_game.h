@@ -11,7 +11,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "progress/ball_data_manager.h"
-#include "screens/register_screen_components_a.h"
+#include "screens/register_hud_screen_components.h"
 #include "sound/register_sound_components.h"
 #include "support/headless_game.h"
 
@@ -34,7 +34,7 @@ class ScreensGame {
     GameData::ResetForTests();
     BallDataManager::ResetForTests();
     RegisterSoundComponents();
-    RegisterScreenComponentsA();
+    RegisterHudScreenComponents();
     HeadlessGame::Options options;
     options.contentRoots = {HeadlessGame::FixturesDir() / "screens_a", RB_CONTENT_DIR};
     return options;

@@ -4,6 +4,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/store/key_value_store.h"
 #include "platform/ui/image.h"
+#include "progress/game_storage.h"
 #include "screens/hud_screens_game.h"
 #include "screens/popup_pause.h"
 #include "screens/popup_select_langague.h"
@@ -76,7 +77,7 @@ TEST(SettingsStore, StoredSwitchesAreReadBackAtTheNextStart) {
   GameData::Instance().Music().SetValue(false);
   EXPECT_EQ(store.GetInt("Sound", -1), 0);
   GameData::ResetForTests();
-  GameData::BindStore(&store);
+  GameStorage::BindStore(&store);
   EXPECT_FALSE(GameData::Instance().Sound().Value());
   EXPECT_FALSE(GameData::Instance().Music().Value());
 }

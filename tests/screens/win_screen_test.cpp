@@ -11,6 +11,7 @@
 #include "platform/store/key_value_store.h"
 #include "platform/ui/ui_event_system.h"
 #include "progress/ball_data.h"
+#include "progress/game_storage.h"
 #include "progress/map.h"
 #include "screens/popup_continue.h"
 #include "screens/popup_rating.h"
@@ -146,8 +147,8 @@ TEST(WinScreen, RatingIsAskedOnTheThirdWinOnly) {
     g.Win(1);
     EXPECT_EQ(rating.count(), win >= 3 ? 1u : 0u) << "win " << win;
   }
-  EXPECT_EQ(GameData::Store().GetInt("CountWin", 0), 5);
-  EXPECT_EQ(GameData::Store().GetInt("ShowRating", 0), 1);
+  EXPECT_EQ(GameStorage::Store().GetInt("CountWin", 0), 5);
+  EXPECT_EQ(GameStorage::Store().GetInt("ShowRating", 0), 1);
 }
 
 struct NextCase {

@@ -21,7 +21,7 @@
 #include "progress/ball_data_manager.h"
 #include "progress/world.h"
 #include "screens/popup_win.h"
-#include "screens/register_screen_components_b.h"
+#include "screens/register_result_screen_components.h"
 #include "services/ads_manager.h"
 #include "services/register_service_components.h"
 #include "sound/register_sound_components.h"
@@ -51,7 +51,7 @@ class WinLoseGame : public FreshInstallGame {
     RegisterFlowComponents();
     RegisterSoundComponents();
     RegisterServiceComponents();
-    RegisterScreenComponentsB();
+    RegisterResultScreenComponents();
     HeadlessGame::Options options;
     options.contentRoots = {HeadlessGame::FixturesDir() / "screens_b", RB_CONTENT_DIR};
     return options;

@@ -2,6 +2,7 @@
 
 #include "flow/game_data.h"
 #include "progress/ball_data_manager.h"
+#include "progress/game_storage.h"
 #include "support/headless_game.h"
 
 namespace rb {
@@ -12,8 +13,8 @@ namespace rb {
 class FreshInstallGame {
  public:
   explicit FreshInstallGame(HeadlessGame::Options options) : game((Reset(), std::move(options))) {
-    GameData::BindStore(&game.engine().store());
-    GameData::BindResources(&game.engine().resources());
+    GameStorage::BindStore(&game.engine().store());
+    GameStorage::BindResources(&game.engine().resources());
   }
   ~FreshInstallGame() { Reset(); }
   FreshInstallGame(const FreshInstallGame&) = delete;

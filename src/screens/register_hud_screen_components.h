@@ -3,6 +3,6 @@
 namespace rb {
 
 // Registers the pause, settings, language and rating screens and the gameplay HUD for templates.
-void RegisterScreenComponentsA();
+void RegisterHudScreenComponents();
 
 }  // namespace rb

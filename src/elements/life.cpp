@@ -1,4 +1,4 @@
-#include "ball/life.h"
+#include "elements/life.h"
 
 #include "ball/player.h"
 #include "core/message_broker.h"

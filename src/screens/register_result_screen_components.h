@@ -3,6 +3,6 @@
 namespace rb {
 
 // Registers the win, lose and continue screens and the star display by class name.
-void RegisterScreenComponentsB();
+void RegisterResultScreenComponents();
 
 }  // namespace rb

@@ -1,4 +1,4 @@
-#include "screens/register_screen_components_a.h"
+#include "screens/register_hud_screen_components.h"
 
 #include "platform/scene/component_registry.h"
 #include "screens/coin_game_ui.h"
@@ -11,7 +11,7 @@
 
 namespace rb {
 
-void RegisterScreenComponentsA() {
+void RegisterHudScreenComponents() {
   auto& r = ComponentRegistry::Instance();
   r.Register<PopupPause>("PopupPause");
   r.Register<PopupSetting>("PopupSetting");

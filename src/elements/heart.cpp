@@ -1,4 +1,4 @@
-#include "ball/heart.h"
+#include "elements/heart.h"
 
 #include "ball/player.h"
 #include "core/message_broker.h"

@@ -1,4 +1,4 @@
-#include "screens/register_screen_components_b.h"
+#include "screens/register_result_screen_components.h"
 
 #include "platform/scene/component_registry.h"
 #include "screens/popup_continue.h"
@@ -8,7 +8,7 @@
 
 namespace rb {
 
-void RegisterScreenComponentsB() {
+void RegisterResultScreenComponents() {
   auto& r = ComponentRegistry::Instance();
   r.Register<PopupWin>("PopupWin");
   r.Register<StarWinUI>("StarWinUI");

@@ -1,4 +1,4 @@
-#include "ball/magnet.h"
+#include "elements/magnet.h"
 
 #include "ball/player.h"
 #include "core/message_broker.h"

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "core/reactive_property.h"
+#include "core/subscription.h"
+#include "platform/store/key_value_store.h"
+#include "progress/game_storage.h"
+
+namespace rb {
+
+// Flags are stored as 1 and 0; anything but exactly 1 reads false, so a damaged
+// value never opens a level or grants a skin.
+inline bool ReadStoredFlag(IKeyValueStore& store, const std::string& key, bool defaultValue) {
+  return store.GetInt(key, defaultValue ? 1 : 0) == 1;
+}
+
+inline void WriteStoredFlag(IKeyValueStore& store, const std::string& key, bool value) {
+  store.SetInt(key, value ? 1 : 0);
+}
+
+// A persisted observable (an int, or a flag stored as 1 and 0): read from its key in
+// GameStorage::Store() when made, with the default when the key is missing, and
+// written back on every change, so once at creation too. `onChange`, when given, runs
+// before each write. The writer holds the key, not the owner, so the owner may move.
+template <class T>
+  requires(std::is_same_v<T, int> || std::is_same_v<T, bool>)
+class StoredValue {
+ public:
+  StoredValue(std::string key, T defaultValue, std::function<void(const T&)> onChange = {})
+      : _property(std::make_unique<ReactiveProperty<T>>(Read(key, defaultValue))) {
+    _writer = _property->Subscribe([key = std::move(key), onChange = std::move(onChange)](const T& value) {
+      if (onChange) onChange(value);
+      Write(key, value);
+    });
+  }
+
+  ReactiveProperty<T>& Property() { return *_property; }
+
+ private:
+  static T Read(const std::string& key, T defaultValue) {
+    if constexpr (std::is_same_v<T, bool>) return ReadStoredFlag(GameStorage::Store(), key, defaultValue);
+    else return GameStorage::Store().GetInt(key, defaultValue);
+  }
+  static void Write(const std::string& key, T value) {
+    if constexpr (std::is_same_v<T, bool>) WriteStoredFlag(GameStorage::Store(), key, value);
+    else GameStorage::Store().SetInt(key, value);
+  }
+
+  std::unique_ptr<ReactiveProperty<T>> _property;
+  Subscription _writer;
+};
+
+}  // namespace rb
