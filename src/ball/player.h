@@ -153,6 +153,7 @@ class Player : public Component, public ICharacter, public IObjectRevive {
   // Fixed-step clock when the last life was lost: hits queued in that same step came
   // from where the ball died, not from the checkpoint it now stands at.
   double _lifeLostAt = -1;
+  bool _shownAfterLifeLost = false;  // the ball was in play once that loss settled
   // Layers the ground rays hit: all but the ball's own layer 8.
   int _layerMask = ~(1 << 8);
   std::shared_ptr<std::map<int, int>> _keyBox = std::make_shared<std::map<int, int>>();

@@ -33,7 +33,12 @@ void Player::SubtractHealth(int damage, std::function<void(int)> cbDied) {
   // A ball a pit took out of play loses its life even while protected: otherwise it
   // would stay hidden in the pit for good.
   if (_immortal && gameObject().activeInHierarchy()) return;
-  if (_lifeLostAt == scene().time().fixedTime && gameObject().activeInHierarchy()) return;
+  if (_lifeLostAt == scene().time().fixedTime) {
+    // One step costs at most one life, whatever hid the ball meanwhile: a pit met in
+    // the same step as the spike that took the life gives the revived ball back.
+    if (_shownAfterLifeLost && !gameObject().activeSelf()) gameObject().SetActive(true);
+    return;
+  }
   if (auto* s = SoundManager::Instance()) s->PlayerHurt();
   ballData->health -= damage;
   int lv = GameData::Instance().Lv().Value();
@@ -54,6 +59,7 @@ void Player::SubtractHealth(int damage, std::function<void(int)> cbDied) {
       MessageBroker::Default().Publish(ReviveMessage(false));
       if (TrackingManager::instance) TrackingManager::instance->Revive("player_has_life", lv);
     }
+    _shownAfterLifeLost = gameObject().activeSelf();
   } else {
     _immortal = true;
     _spriteImmortal.Dispose();

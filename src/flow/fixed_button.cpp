@@ -19,8 +19,8 @@ void FixedButton::Awake() {
     if (auto* input = scene().Service<InputSystem>()) {
       bag() += input->onControlChanged().Connect([this](const std::string& name, bool held) {
         if (name != _control) return;
-        // A key pressed while blocked needs pressing again once unblocked, like a touch.
-        _controlHeld = held && !_interact;
+        // Like a touch: a key pressed while blocked, or held through a reset, does
+        // nothing until it is pressed again.
         if (held) PointerDown();
         else PointerUp();
       });
@@ -41,9 +41,6 @@ void FixedButton::PointerUp() {
 }
 
 void FixedButton::Update() {
-  // A key still held through a revive holds the button again; one held through a
-  // block (the goal, sinking) must be pressed again, as a touch must.
-  if (!_interact && !Pressed && _controlHeld) PointerDown();
   if (!_interact && Pressed) onPressed.Invoke();
 }
 
@@ -53,7 +50,6 @@ void FixedButton::ResetData() {
 
 void FixedButton::StopInteractUI(bool interact) {
   Pressed = false;
-  if (interact) _controlHeld = false;
   _interact = interact;
 }
 

@@ -11,7 +11,8 @@ namespace rb {
 
 // An on-screen hold button. Pointer down and up on the Button of its object, or
 // the named input control `_control` ("left", "jump"...), hold and release it;
-// while held, onPressed runs every frame. A blocked button ignores both.
+// while held, onPressed runs every frame. A blocked button ignores both. A reset or
+// a block lets go; a key still held then needs a fresh press, as a touch does.
 class FixedButton : public Component {
  public:
   static void Describe(TypeBuilder<FixedButton>& t);
@@ -44,7 +45,6 @@ class FixedButton : public Component {
   bool _interact = false;
   // Input control that holds the button too; empty for touch only.
   std::string _control;
-  bool _controlHeld = false;  // the named control is held right now
 };
 
 }  // namespace rb

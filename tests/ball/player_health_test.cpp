@@ -83,6 +83,27 @@ TEST(PlayerHealth, APitTakesALifeEvenWhileProtected) {
   EXPECT_FALSE(ball.immortal());
 }
 
+// A spike listed before a pit in one physics step: the spike takes the last health
+// point and the ball revives; the pit's trigger of that step must neither cost a
+// second life nor leave the revived ball hidden.
+TEST(PlayerHealth, OneStepCostsAtMostOneLifeEvenWhenAPitHidesTheBall) {
+  BallGame g;
+  Player& ball = g.SpawnBall();
+  ball.ballData->health = 1;
+  ball.ballData->life = 2;
+  BallGame::Spy<ReviveMessage> revive;
+  ball.SubtractHealth(1, nullptr);
+  ball.gameObject().SetActive(false);  // the pit
+  ball.SubtractHealth(5, nullptr);
+  EXPECT_EQ(ball.ballData->life, 1);
+  EXPECT_EQ(revive.seen.size(), 1u);
+  EXPECT_TRUE(ball.gameObject().activeSelf()) << "the revived ball stays in play";
+  g.game.Step(2);  // at least one fixed step later
+  ball.gameObject().SetActive(false);  // a pit in a later step takes the next life
+  ball.SubtractHealth(5, nullptr);
+  EXPECT_EQ(ball.ballData->life, 0);
+}
+
 TEST(PlayerHealth, WaterSinksTheBallAndTakesOneLifeAfterThreeSeconds) {
   BallGame g;
   Player& ball = g.SpawnBall();

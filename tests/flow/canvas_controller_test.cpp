@@ -79,19 +79,32 @@ TEST_F(Controls, StoppingControlEndsAHoldUntilTheButtonIsTouchedAgain) {
   EXPECT_EQ(rolls, 5);
 }
 
-TEST_F(Controls, LevelMessagesLetGoOfEveryButton) {
+// A key, pad or script hold that lasts through a revive, replay, next level or play
+// does not push the new ball: the button waits for a fresh press, as a touch does.
+TEST_F(Controls, LevelMessagesLetGoOfEveryButtonUntilItIsPressedAgain) {
   for (auto publish : std::vector<std::function<void()>>{[] { Publish(ReviveMessage(false)); },
                                                           [] { Publish(ReplayMessage{}); },
                                                           [] { Publish(NextMessage{}); },
+                                                          [] { Publish(ClickPlayMessage{}); },
                                                           [] { Publish(CompleteAdsMessage{}); },
                                                           [] { Publish(MenuLevelPopup::Message(true)); }}) {
     g.PlayLevel(1);
+    int rolls = 0;
+    Subscription roll = controls().BtnLeft()->onPressed.Add([&] { ++rolls; });
     g.game.Hold("left");
     g.game.Hold("jump");
     ASSERT_TRUE(controls().BtnLeft()->Pressed);
     publish();
     EXPECT_FALSE(controls().BtnLeft()->Pressed);
     EXPECT_FALSE(controls().BtnJump()->Pressed);
+    rolls = 0;
+    g.game.Step(3);
+    EXPECT_FALSE(controls().BtnLeft()->Pressed) << "the key was never pressed again";
+    EXPECT_EQ(rolls, 0);
+    g.game.Release("left");
+    g.game.Hold("left");
+    g.game.Step(1);
+    EXPECT_TRUE(controls().BtnLeft()->Pressed || !controls().BtnLeft()->gameObject().activeInHierarchy());
     g.game.Release("left");
     g.game.Release("jump");
     g.game.Step(2);

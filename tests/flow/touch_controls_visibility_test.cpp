@@ -27,31 +27,3 @@ TEST(TouchControlsVisibility, KeysHideTheButtonPicturesAndATouchBringsThemBack) 
 
 }  // namespace
 }  // namespace rb
-
-#include "flow/fixed_button.h"
-#include "platform/scene/resources.h"
-
-namespace rb {
-namespace {
-
-TEST(FixedButton, AKeyStillHeldAfterAResetHoldsTheButtonAgain) {
-  HeadlessGame game;
-  auto definition = nlohmann::json::parse(R"({"name": "Right", "components": [{"type": "FixedButton", "_control": "right"}]})");
-  GameObject* object = game.engine().resources().InstantiateJson(game.scene(), definition, "test", nullptr, nullptr);
-  ASSERT_NE(object, nullptr);
-  auto& button = *object->GetComponent<FixedButton>();
-  game.Step(1);
-  game.Hold("right");
-  game.Step(1);
-  ASSERT_TRUE(button.Pressed);
-  button.ResetData();  // what a revive does to every button
-  button.StopInteractUI(false);
-  game.Step(1);
-  EXPECT_TRUE(button.Pressed) << "the player never let go of the key";
-  game.Release("right");
-  game.Step(1);
-  EXPECT_FALSE(button.Pressed);
-}
-
-}  // namespace
-}  // namespace rb
