@@ -106,29 +106,36 @@ void MenuWorldPopup::Awake() {
   Log::SetEnabled(false);
   SetShown(_onStart);
   LoadWorlds();
+  // Each is replaced on every refresh, so it is a member; the bag still ends them with the rest.
+  bag() += Subscription([this] {
+    _timeObserver.Dispose();
+    _observe.Dispose();
+    _navigationGuard.Dispose();
+    _returnToMenu.Dispose();
+  });
   auto& broker = MessageBroker::Default();
-  _diposable += broker.Receive<MessageResetGroupBtn>([this](const MessageResetGroupBtn&) {
+  bag() += broker.Receive<MessageResetGroupBtn>([this](const MessageResetGroupBtn&) {
     _newBall = false;
     SetBtn();
   });
-  _diposable += broker.Receive<Message>([this](const Message& m) {
+  bag() += broker.Receive<Message>([this](const Message& m) {
     if (m.Gameplay)
       if (SoundManager* sound = SoundManager::Instance()) sound->MusicMenu();
     SetShown(true);
     Show();
   });
   // However a level starts (a menu, --level, the win screen), the menu makes way for it.
-  _diposable += broker.Receive<ClickPlayMessage>([this](const ClickPlayMessage&) {
+  bag() += broker.Receive<ClickPlayMessage>([this](const ClickPlayMessage&) {
     SetShown(false);
     ReturnIfNoMap();
   });
-  _diposable += broker.Receive<NextMessage>([this](const NextMessage&) { ReturnIfNoMap(); });
-  _diposable += broker.Receive<ReplayMessage>([this](const ReplayMessage&) { ReturnIfNoMap(); });
+  bag() += broker.Receive<NextMessage>([this](const NextMessage&) { ReturnIfNoMap(); });
+  bag() += broker.Receive<ReplayMessage>([this](const ReplayMessage&) { ReturnIfNoMap(); });
   for (auto& world : _worldList)
-    _diposable += world->cbCompleteChapter.Connect([this](int completedId) { OnChapterComplete(completedId); });
+    bag() += world->cbCompleteChapter.Connect([this](int completedId) { OnChapterComplete(completedId); });
   GameData::Instance().TotalWorld = _worldList;
   if (_coinTxt)
-    _diposable += GameData::Instance().Coin().Subscribe([this](const int& coin) { SetText(_coinTxt, std::to_string(coin)); });
+    bag() += GameData::Instance().Coin().Subscribe([this](const int& coin) { SetText(_coinTxt, std::to_string(coin)); });
 }
 
 void MenuWorldPopup::ReturnIfNoMap() {
@@ -181,7 +188,7 @@ void MenuWorldPopup::Start() {
   if (_onStart) data.CurrentScreen = TypeScreen::menu;
 
   auto connect = [this](const Ref<Button>& button, auto action) {
-    if (Button* b = button.Get()) _diposable += b->onClick().Connect(action);
+    if (Button* b = button.Get()) bag() += b->onClick().Connect(action);
   };
   connect(_playBtn, [this] { ClickPlay(); });
   connect(_playNothankBtn, [this] { ClickPlayNoThanks(); });
@@ -214,14 +221,6 @@ void MenuWorldPopup::Start() {
   _id = LastUnlockedIndex();
   JumpAtOnce();
   SetScroll();
-}
-
-void MenuWorldPopup::OnDestroy() {
-  _diposable.Dispose();
-  _timeObserver.Dispose();
-  _observe.Dispose();
-  _navigationGuard.Dispose();
-  _returnToMenu.Dispose();
 }
 
 void MenuWorldPopup::SetShown(bool shown) {

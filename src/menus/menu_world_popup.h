@@ -53,7 +53,6 @@ class MenuWorldPopup : public Component, public ScrollListDataSource {
   void Awake() override;
   void Start() override;
   void LateUpdate() override;
-  void OnDestroy() override;
 
  private:
   void LoadWorlds();
@@ -112,7 +111,7 @@ class MenuWorldPopup : public Component, public ScrollListDataSource {
   float _spacing = 0;  // between cells, canvas pixels
   bool _newBall = false;
   bool _started = false;
-  SubscriptionBag _diposable;
+  // Replaced on each refresh; bag() ends them (see Awake).
   Subscription _timeObserver;
   Subscription _observe;
   // Gives previous and next back if a jump is cut short (a drag) and never completes.

@@ -12,13 +12,13 @@ void StarGameUI::Describe(TypeBuilder<StarGameUI>& t) { t.Field("stars", &StarGa
 
 void StarGameUI::Awake() {
   DarkenAll();
+  // Restart replaces it, so it is a member; the bag still ends it with the rest.
+  bag() += Subscription([this] { _observer.Dispose(); });
   auto& broker = MessageBroker::Default();
   bag() += broker.Receive<ClickPlayMessage>([this](const ClickPlayMessage&) { Restart(); });
   bag() += broker.Receive<ReplayMessage>([this](const ReplayMessage&) { Restart(); });
   bag() += broker.Receive<NextMessage>([this](const NextMessage&) { Restart(); });
 }
-
-void StarGameUI::OnDestroy() { _observer.Dispose(); }
 
 Image* StarGameUI::ImageOf(int i) const {
   GameObject* element = stars[static_cast<std::size_t>(i)].Get();

@@ -25,7 +25,6 @@ class StarGameUI : public Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void Restart();
@@ -34,6 +33,7 @@ class StarGameUI : public Component {
   Image* ImageOf(int i) const;
   void DarkenAll();
 
+  // Replaced at each level start; bag() ends it (see Awake).
   Subscription _observer;
 };
 

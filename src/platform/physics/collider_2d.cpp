@@ -73,6 +73,11 @@ Rigidbody2D* Collider2D::FindRigidbody() const {
 
 void Collider2D::CreateFixtures() {
   if (!_fixturesWanted || !_fixtures.empty() || !_world) return;
+  if (_world->stepping()) {
+    PhysicsWorld::ReportInsideStep("Collider2D", gameObject(), "shapes cannot be made");
+    _world->AfterStep(*this, [this] { CreateFixtures(); });
+    return;
+  }
   Rigidbody2D* rigidbody = FindRigidbody();
   PhysicsBody* body = rigidbody ? rigidbody->EnsureBody() : nullptr;
   if (body) {
@@ -128,7 +133,7 @@ void Collider2D::WakeTouchedBodies() {
 
 void Collider2D::DestroyFixtures() {
   if (_body && _world)
-    for (b2Fixture* fixture : _fixtures) _body->body->DestroyFixture(fixture);
+    for (b2Fixture* fixture : _fixtures) _world->DestroyFixture(fixture);
   _fixtures.clear();
   _body = nullptr;
   Rigidbody2D* rigidbody = _attached;

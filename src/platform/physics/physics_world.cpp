@@ -4,12 +4,16 @@
 #include <cassert>
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
 
+#include "platform/base/programming_error.h"
 #include "platform/physics/box2d_bridge.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/contact_tracker.h"
 #include "platform/physics/joint_2d.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/scene/component.h"
 #include "platform/scene/transform.h"
 
 namespace rb {
@@ -73,6 +77,14 @@ struct PhysicsWorld::Impl {
   std::map<std::uint64_t, Collider2D*> colliders;                 // by creation id
   std::set<Rigidbody2D*> rigidbodies;
   std::vector<Joint2D*> joints;
+  // Changes asked for inside the step, done by FinishDeferred right after it.
+  std::vector<b2Fixture*> dyingFixtures;
+  std::vector<std::unique_ptr<PhysicsBody>> dyingBodies;
+  struct Retry {
+    Handle<Component> who;
+    std::function<void()> action;
+  };
+  std::vector<Retry> afterStep;
   std::uint64_t nextBodyId = 1;
   std::uint64_t nextColliderId = 1;
   b2Body* ground = nullptr;
@@ -91,6 +103,7 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 b2World& PhysicsWorld::native() { return _impl->world; }
+b2ContactListener& PhysicsWorld::contactListener() { return _impl->listener; }
 
 b2Body* PhysicsWorld::groundBody() {
   if (!_impl->ground) {
@@ -106,8 +119,24 @@ void PhysicsWorld::SetGravity(Vec2 gravity) { _impl->world.SetGravity(ToB2(gravi
 int PhysicsWorld::bodyCount() const { return static_cast<int>(_impl->bodies.size()); }
 int PhysicsWorld::touchingPairCount() const { return _impl->contacts.touchingPairCount(); }
 
+bool PhysicsWorld::stepping() const { return _impl->world.IsLocked(); }
+
+void PhysicsWorld::AfterStep(Component& who, std::function<void()> action) {
+  _impl->afterStep.push_back({HandleTo(&who), std::move(action)});
+}
+
+void PhysicsWorld::ReportInsideStep(std::string_view type, const GameObject& object, std::string_view what) {
+  ReportProgrammingError(std::string(type) + " on \"" + object.name + "\": " + std::string(what) +
+                         " inside the physics step; change physics objects from FixedUpdate, Update or a "
+                         "collision callback instead (it is done right after the step)");
+}
+
 PhysicsBody* PhysicsWorld::CreateBody(Transform& transform, Rigidbody2D* owner, int box2dType) {
-  assert(!_impl->world.IsLocked() && "bodies cannot be made inside the physics step");
+  if (stepping()) {
+    // Box2D would hand back no body for the caller to set up.
+    ReportInsideStep(owner ? "Rigidbody2D" : "Collider2D", transform.gameObject(), "a body cannot be made");
+    return nullptr;
+  }
   auto record = std::make_unique<PhysicsBody>();
   PhysicsBody* body = record.get();
   body->id = _impl->nextBodyId++;
@@ -130,9 +159,35 @@ PhysicsBody* PhysicsWorld::CreateBody(Transform& transform, Rigidbody2D* owner, 
 
 void PhysicsWorld::DestroyBody(PhysicsBody* body) {
   if (!body) return;
-  assert(!_impl->world.IsLocked() && "bodies cannot be destroyed inside the physics step");
+  if (stepping()) {
+    // Box2D would keep the body, and its contacts would reach a freed record.
+    ReportInsideStep(body->rigidbody ? "Rigidbody2D" : "Collider2D", body->transform->gameObject(),
+                     "a body cannot be destroyed");
+    auto it = _impl->bodies.find(body->id);
+    if (it == _impl->bodies.end()) return;
+    body->rigidbody = nullptr;  // its owner is going away; contacts see a lone body until then
+    body->transform = nullptr;
+    _impl->dyingBodies.push_back(std::move(it->second));
+    _impl->bodies.erase(it);
+    return;
+  }
   _impl->world.DestroyBody(body->body);
   _impl->bodies.erase(body->id);
+}
+
+void PhysicsWorld::DestroyFixture(b2Fixture* fixture) {
+  if (stepping()) {
+    _impl->dyingFixtures.push_back(fixture);
+    return;
+  }
+  fixture->GetBody()->DestroyFixture(fixture);
+}
+
+void PhysicsWorld::FinishDeferred() {
+  for (b2Fixture* fixture : std::exchange(_impl->dyingFixtures, {})) fixture->GetBody()->DestroyFixture(fixture);
+  for (auto& record : std::exchange(_impl->dyingBodies, {})) _impl->world.DestroyBody(record->body);
+  for (auto& retry : std::exchange(_impl->afterStep, {}))
+    if (retry.who) retry.action();
 }
 
 void PhysicsWorld::PushPose(PhysicsBody& body) {
@@ -164,7 +219,12 @@ std::uint64_t PhysicsWorld::AddCollider(Collider2D& collider) {
   _impl->colliders.emplace(id, &collider);
   return id;
 }
-void PhysicsWorld::RemoveCollider(Collider2D& collider) { _impl->colliders.erase(collider._id); }
+void PhysicsWorld::RemoveCollider(Collider2D& collider) {
+  _impl->colliders.erase(collider._id);
+  // Shapes queued inside the step outlive the collider until the step ends.
+  for (b2Fixture* fixture : _impl->dyingFixtures)
+    if (ColliderOf(fixture) == &collider) fixture->GetUserData().pointer = 0;
+}
 
 void PhysicsWorld::ReleaseContacts(Collider2D& dying) { _impl->contacts.ReleaseCollider(dying); }
 
@@ -273,6 +333,7 @@ void PhysicsWorld::Step(double dt) {
   float step = static_cast<float>(dt);
   PushTransforms(step);
   _impl->world.Step(step, 8, 3);
+  FinishDeferred();
   SyncTransforms();
   _impl->contacts.Dispatch();
 }

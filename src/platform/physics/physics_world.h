@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/vec.h"
@@ -11,10 +13,14 @@
 
 class b2World;
 class b2Body;
+class b2ContactListener;
+class b2Fixture;
 
 namespace rb {
 
 class Collider2D;
+class Component;
+class GameObject;
 class Joint2D;
 class Rigidbody2D;
 class Transform;
@@ -29,7 +35,9 @@ struct PhysicsBody;
 // rests on it rides along); Box2D steps; dynamic and kinematic bodies write
 // their pose back to their objects; then contact and trigger events (enter, stay,
 // exit) are emitted, sorted by body creation order. Callbacks never run inside
-// the Box2D step.
+// the Box2D step. Should code still reach the world inside it, making or
+// destroying bodies and shapes there is a reported programming error, and the
+// change is done right after Box2D's step instead.
 class PhysicsWorld {
  public:
   static constexpr int kLayerCount = 32;
@@ -74,12 +82,28 @@ class PhysicsWorld {
   friend class Joint2D;
   friend class FixtureBuilder;
   friend class ContactFilter;
+  friend struct PhysicsWorldTestAccess;  // tests reach inside Box2D's step through it
 
   b2World& native();
+  // The listener that feeds the contact events (tests wrap it).
+  b2ContactListener& contactListener();
   // A static body at the origin for joints connected to the world.
   b2Body* groundBody();
+  // Null inside the step (reported): the caller queues its retry with AfterStep.
   PhysicsBody* CreateBody(Transform& transform, Rigidbody2D* owner, int box2dType);
+  // Inside the step (reported) our record leaves the world at once, but it and
+  // its Box2D body are destroyed together right after the step.
   void DestroyBody(PhysicsBody* body);
+  // Inside the step, queued for right after it; otherwise now.
+  void DestroyFixture(b2Fixture* fixture);
+
+  // True while Box2D steps, when it accepts no change.
+  bool stepping() const;
+  // Runs action right after the step, unless who is gone by then.
+  void AfterStep(Component& who, std::function<void()> action);
+  static void ReportInsideStep(std::string_view type, const GameObject& object, std::string_view what);
+  // The changes queued inside the step, in order: shapes, bodies, retries.
+  void FinishDeferred();
   // Puts the body where its object is now, without sweeping (a body coming back).
   void ResetPose(PhysicsBody& body);
   // ResetPose when code moved the object since the last step.

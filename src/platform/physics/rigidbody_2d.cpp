@@ -34,7 +34,9 @@ void Rigidbody2D::Describe(TypeBuilder<Rigidbody2D>& t) {
 
 Rigidbody2D::~Rigidbody2D() { Release(false); }
 
-void Rigidbody2D::Awake() {
+void Rigidbody2D::Awake() { CreateBodyAndTakeColliders(); }
+
+void Rigidbody2D::CreateBodyAndTakeColliders() {
   if (!EnsureBody()) return;
   // Colliders enabled before this body existed move onto it.
   for (Collider2D* collider : gameObject().GetComponentsInChildren<Collider2D>(true))
@@ -63,6 +65,11 @@ PhysicsBody* Rigidbody2D::EnsureBody() {
     _world->AddRigidbody(*this);
   }
   _body = _world->CreateBody(transform(), this, ToBox2D(_bodyType));
+  if (!_body) {
+    // Asked for inside the step: made right after it, and the colliders waiting move on.
+    _world->AfterStep(*this, [this] { CreateBodyAndTakeColliders(); });
+    return nullptr;
+  }
   b2Body* b = _body->body;
   b->SetLinearDamping(_drag);
   b->SetAngularDamping(_angularDrag);
@@ -106,6 +113,12 @@ void Rigidbody2D::ApplyEnabled() {
   if (!_body) return;
   bool enabled = _enabledWanted && _simulated;
   if (enabled == _body->body->IsEnabled()) return;
+  if (_world->stepping()) {
+    PhysicsWorld::ReportInsideStep("Rigidbody2D", gameObject(),
+                                   enabled ? "a body cannot be switched on" : "a body cannot be switched off");
+    _world->AfterStep(*this, [this] { ApplyEnabled(); });
+    return;
+  }
   // A body coming back starts where its object is now, not swept there.
   if (enabled) _world->ResetPose(*_body);
   _body->body->SetEnabled(enabled);
@@ -113,6 +126,11 @@ void Rigidbody2D::ApplyEnabled() {
 
 void Rigidbody2D::ApplyMass() {
   if (!_body || _body->body->GetType() != b2_dynamicBody) return;
+  if (_world->stepping()) {
+    // Box2D takes no change inside its step; the mass follows right after it.
+    _world->AfterStep(*this, [this] { ApplyMass(); });
+    return;
+  }
   b2Body* b = _body->body;
   b->ResetMassData();
   b2MassData data;

@@ -106,7 +106,10 @@ class Rigidbody2D : public Component {
   friend class ContactTracker;
 
   // Makes the body now if it does not exist yet (a collider may need it first).
+  // Null inside the physics step: then it is made right after the step.
   PhysicsBody* EnsureBody();
+  // EnsureBody, then colliders enabled before the body existed move onto it.
+  void CreateBodyAndTakeColliders();
   void Release(bool rebuildColliders);
   void WorldGone();
   void ApplyEnabled();

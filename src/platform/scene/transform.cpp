@@ -1,10 +1,10 @@
 #include "platform/scene/transform.h"
 
-#include <cassert>
 #include <cmath>
 #include <numbers>
 #include <string>
 
+#include "platform/base/programming_error.h"
 #include "platform/scene/game_object.h"
 
 namespace rb {
@@ -65,7 +65,12 @@ Vec2 Transform::lossyScale() const {
 }
 
 Transform* Transform::GetChild(int index) const {
-  assert(index >= 0 && index < childCount() && "child index out of range");
+  if (index < 0 || index >= childCount()) {
+    std::string held = childCount() == 0 ? "it has none" : "it has 0.." + std::to_string(childCount() - 1);
+    ReportProgrammingError("Transform \"" + _owner.name + "\": no child at index " + std::to_string(index) + " (" +
+                           held + "); check childCount() first, or use Find by name");
+    return nullptr;
+  }
   return _children[static_cast<std::size_t>(index)];
 }
 
@@ -121,7 +126,12 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == _parent) return;
-  assert(!(parent && parent->IsChildOf(*this)) && "cannot parent an object under its own child");
+  if (parent && parent->IsChildOf(*this)) {
+    // The tree stays as it was: a loop would make every walk up the chain endless.
+    ReportProgrammingError("Transform \"" + _owner.name + "\": cannot be parented under \"" +
+                           parent->_owner.name + "\", which is itself or below it; move that one out first");
+    return;
+  }
   bool wasActive = _owner.activeInHierarchy();
   Vec3 worldPos = position();
   Vec3 worldRot = eulerAngles();

@@ -43,6 +43,7 @@ class Transform {
   // Hierarchy. Re-parenting goes through the scene (it moves ownership).
   Transform* parent() const { return _parent; }
   int childCount() const { return static_cast<int>(_children.size()); }
+  // Null (a reported programming error) when index is outside 0..childCount()-1.
   Transform* GetChild(int index) const;
   // A child by name, or a path of names separated by '/'; ".." steps up and
   // "Name[k]" takes the k-th child of that name. Null when missing.
@@ -51,6 +52,7 @@ class Transform {
   const std::vector<Transform*>& children() const { return _children; }
   bool IsChildOf(const Transform& ancestor) const;
   // Keeps world position when worldPositionStays; otherwise keeps the local values.
+  // A parent that is this object or below it is refused (reported); nothing changes.
   void SetParent(Transform* parent, bool worldPositionStays = true);
 
  private:

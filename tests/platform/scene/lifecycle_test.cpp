@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/log_capture.h"
+#include "platform/base/programming_error.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene.h"
 
@@ -198,6 +200,32 @@ TEST(Transform, FindByPathAndComponentLookupInChildren) {
   EXPECT_EQ(root.GetComponentInChildren<Recorder>(), nullptr);
   EXPECT_EQ(root.GetComponentInChildren<Recorder>(true), &r);
   EXPECT_EQ(root.GetComponentsInChildren<Component>(true).size(), 1u);
+}
+
+TEST(Transform, BadChildIndexAndLoopingParentAreReportedAndChangeNothing) {
+  Scene scene;
+  GameObject& root = scene.CreateObject("Root");
+  GameObject& a = scene.CreateObject("A", &root.transform());
+  GameObject& b = scene.CreateObject("B", &a.transform());
+  a.transform().SetLocalPosition({1, 0, 0});
+  testing::LogCapture capture;
+  SurviveProgrammingErrors survive;
+
+  for (int index : {-1, 1, 7}) EXPECT_EQ(a.transform().GetChild(index), nullptr) << index;
+  EXPECT_EQ(a.transform().GetChild(0), &b.transform());
+  EXPECT_TRUE(capture.Has("Transform \"A\": no child at index 7 (it has 0..0)"));
+
+  for (GameObject* under : {&a, &b}) {
+    a.transform().SetParent(&under->transform());
+    EXPECT_EQ(a.transform().parent(), &root.transform()) << under->name;
+  }
+  root.transform().SetParent(&b.transform());
+  EXPECT_EQ(root.transform().parent(), nullptr);
+  EXPECT_EQ(root.transform().children(), std::vector<Transform*>{&a.transform()});
+  EXPECT_EQ(a.transform().children(), std::vector<Transform*>{&b.transform()});
+  EXPECT_EQ(a.transform().localPosition(), Vec3(1, 0, 0));
+  EXPECT_TRUE(capture.Has("Transform \"Root\": cannot be parented under \"B\""));
+  EXPECT_EQ(capture.lines.size(), 6u) << capture.Text(LogLevel::Error);
 }
 
 }  // namespace
