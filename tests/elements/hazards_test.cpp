@@ -4,6 +4,7 @@
 #include "elements/ice_drop.h"
 #include "elements_test.h"
 #include "flow/level_messages.h"
+#include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace rb {
@@ -96,6 +97,18 @@ TEST_F(IceDropTest, FallsOnceWhenTheBallPassesUnderAndFades) {
   MessageBroker::Default().Publish(ReviveMessage(false));
   game_->Step();
   EXPECT_FALSE(drop->gameObject().activeSelf());
+}
+
+TEST_F(IceDropTest, HurtsABallResting) {
+  EXPECT_TRUE(Spawn("Ground", {0, -4, 0}));
+  ball_ = Ball({0, -3.1f, 0});
+  ASSERT_TRUE(ball_);
+  game_->StepSeconds(1.5);
+  ASSERT_FALSE(ball_->GetComponent<Rigidbody2D>()->IsAwake()) << "the ball should be resting";
+  GameObject* root = Spawn("Elements/IceDrop", {0, 0, 0});
+  ASSERT_TRUE(root);
+  game_->StepSeconds(3);
+  EXPECT_EQ(ball_->damage_.size(), 1u) << "the icicle fell on the resting ball";
 }
 
 TEST_F(IceDropTest, HangsBackUpOnReviveWithObjectInGamePlay) {
@@ -193,6 +206,20 @@ TEST_F(HazardsTest, BulletHitsTheBallAndDies) {
   EXPECT_FALSE(bullet->activeSelf());
   game_->StepSeconds(1.1);
   EXPECT_FALSE(alive);
+}
+
+// A ball the physics has put to sleep is hurt like a moving one: a bullet moved by
+// its transform and an icicle falling on it both reach it.
+TEST_F(HazardsTest, HazardsReachABallAtRest) {
+  FixtureCharacter* ball = Ball({0, 0, 0});
+  ASSERT_TRUE(ball);
+  game_->StepSeconds(1.5);
+  ASSERT_FALSE(ball->GetComponent<Rigidbody2D>()->IsAwake()) << "the ball should be resting";
+  GameObject* bullet = Spawn("Elements/Bullet", {-2, 0, 0});
+  ASSERT_TRUE(bullet);
+  bullet->GetComponent<Bullet>()->SetDirection(Direction::Right);
+  game_->StepSeconds(0.4);
+  EXPECT_EQ(ball->damage_, std::vector<int>{1});
 }
 
 TEST_F(HazardsTest, BulletThatLeftTheViewSwitchesOffThenIsDestroyed) {

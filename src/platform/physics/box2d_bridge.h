@@ -28,4 +28,17 @@ inline Joint2D* JointOf(b2Joint* joint) {
   return reinterpret_cast<Joint2D*>(joint->GetUserData().pointer);
 }
 
+// Wakes every body with a shape overlapping the fixture's box. Box2D updates only
+// the contacts of awake bodies, so a shape that appears or is moved onto a resting
+// body would otherwise go unnoticed until that body moves.
+inline void WakeBodiesOverlapping(b2World& world, b2Fixture& fixture) {
+  struct WakeQuery : b2QueryCallback {
+    bool ReportFixture(b2Fixture* other) override {
+      other->GetBody()->SetAwake(true);
+      return true;
+    }
+  } query;
+  for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) world.QueryAABB(&query, fixture.GetAABB(child));
+}
+
 }  // namespace rb

@@ -109,26 +109,10 @@ void Collider2D::CreateFixtures() {
   WakeTouchedBodies();
 }
 
-namespace {
-// Wakes every body with a shape overlapping the box.
-class WakeQuery : public b2QueryCallback {
- public:
-  bool ReportFixture(b2Fixture* fixture) override {
-    fixture->GetBody()->SetAwake(true);
-    return true;
-  }
-};
-}  // namespace
-
 void Collider2D::WakeTouchedBodies() {
-  // Box2D only updates contacts of awake bodies: a shape switched on next to (or on)
-  // a resting ball would otherwise go unnoticed until the ball moves.
   if (!_body || !_world || _fixtures.empty() || !_body->body->IsEnabled()) return;
   if (_body->body->GetType() != b2_staticBody) _body->body->SetAwake(true);
-  WakeQuery query;
-  for (b2Fixture* fixture : _fixtures)
-    for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child)
-      _world->native().QueryAABB(&query, fixture->GetAABB(child));
+  for (b2Fixture* fixture : _fixtures) WakeBodiesOverlapping(_world->native(), *fixture);
 }
 
 void Collider2D::DestroyFixtures() {

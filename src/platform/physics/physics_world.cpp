@@ -290,6 +290,10 @@ void PhysicsWorld::PushTransforms(float dt) {
     } else {
       b->SetTransform(ToB2(targetPosition), targetAngle);
       if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
+      // A static shape carried by its transform (a bullet, a moved trigger) takes part
+      // in no contact update of its own: what it now overlaps must wake to notice it.
+      if (b->GetType() == b2_staticBody)
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) WakeBodiesOverlapping(_impl->world, *f);
       body.bodyPosition = FromB2(b->GetPosition());
       body.bodyAngle = b->GetAngle();
     }
