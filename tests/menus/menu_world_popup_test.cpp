@@ -178,18 +178,17 @@ TEST_F(MenuWorldPopupTest, ACompletedVideoSkipsTheWaitAndASkippedOneChangesNothi
   EXPECT_EQ(TextAt(Path("GroupPlay/LevelBtn/Label")), "Level 16");
 }
 
-TEST_F(MenuWorldPopupTest, AnOpenedWorldWithAnUnreadableStartWaitsForAVideo) {
+TEST_F(MenuWorldPopupTest, AnOpenedWorldWithAnUnreadableStartCountsDownFromNow) {
   store().SetInt("world_unlock_2", 1);
   store().SetInt("hightest_chapter_id_", 2);
   store().SetString("first_curTime_chapter_2", "31/02/2025");
   Boot();
   EXPECT_EQ(Title(), "Cave");
   EXPECT_EQ(Offer(), "AdsUnlockTimeBtn");
-  EXPECT_EQ(TextAt(Path("AdsUnlockTimeBtn/Countdown/Time")), "00:00");
-  clock.Advance(700);
+  EXPECT_EQ(TextAt(Path("AdsUnlockTimeBtn/Countdown/Time")), "10:00");
+  clock.Advance(600);
   StepSeconds(2);
-  EXPECT_EQ(Offer(), "AdsUnlockTimeBtn");
-  EXPECT_TRUE(Visible("SelectLvBtn")) << "the player can still go elsewhere";
+  EXPECT_EQ(Offer(), "GroupPlay/PlayBtn");
 }
 
 TEST_F(MenuWorldPopupTest, AWorldNotOpenedShowsTheLockWhateverItsCoolDownFlagSays) {
