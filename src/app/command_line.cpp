@@ -1,6 +1,9 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <utility>
+
+#include "app/setting_keys.h"
 
 namespace rb {
 
@@ -76,7 +79,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "--set needs key=value, got \"" + v + "\"";
         return std::nullopt;
       }
-      cl.settings.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+      std::string key = v.substr(0, eq);
+      if (!IsKnownSettingKey(key)) {
+        std::string known;
+        for (const auto& k : KnownSettingKeys()) known += (known.empty() ? "" : ", ") + k;
+        error = "--set: unknown setting \"" + key + "\"; known settings: " + known;
+        return std::nullopt;
+      }
+      cl.settings.emplace_back(std::move(key), v.substr(eq + 1));
     } else {
       error = "unknown option \"" + a + "\" (see --help)";
       return std::nullopt;
@@ -103,7 +113,7 @@ std::string CommandLine::HelpText() {
   --scene PATH       open another scene (a resource path)
   --seed N           seed of the random generator (default 1)
   --now "Y-M-D h:m:s"  headless: the local time the run starts at (default 2025-01-01 09:00:00)
-  --set KEY=VALUE    override a setting
+  --set KEY=VALUE    override a setting (ads.appKey, ads.availability, scene)
   --log              keep the debug log on
   --validate         check every file of the content folder and exit
   --help, --version

@@ -1,10 +1,12 @@
 #include "app/level_launcher.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/message_broker.h"
 #include "flow/game_data.h"
 #include "flow/level_messages.h"
+#include "menus/level_map_check.h"
 #include "platform/base/log.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scene.h"
@@ -13,15 +15,25 @@
 
 namespace rb {
 
-Subscription StartLevelDirectly(Scene& scene, int level) {
+Subscription StartLevelDirectly(Scene& scene, int level, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    Log::Error(why);
+    if (error) *error = why;
+    return Subscription{};
+  };
   Resources* resources = GameStorage::Assets();
-  if (!resources) return {};
+  if (!resources) return fail("no content to start level " + std::to_string(level) + " from");
+  int firstPlayable = 0, lastPlayable = 0;
   for (int chapter = 1;; ++chapter) {
     std::string path = "Data/Chapter/Chapter " + std::to_string(chapter);
     if (!resources->Exists(path)) break;
     auto world = resources->Record<World>(path);
     if (!world) continue;
     for (auto& map : world->maps) {
+      // Listed levels whose maps have not shipped yet cannot be played.
+      if (!HasLevelMap(map.id)) continue;
+      if (!firstPlayable) firstPlayable = map.id;
+      lastPlayable = std::max(lastPlayable, map.id);
       if (map.id != level) continue;
       GameData& data = GameData::Instance();
       data.SetCurrentWorld(world);
@@ -30,8 +42,10 @@ Subscription StartLevelDirectly(Scene& scene, int level) {
       return scene.gameTimers().NextFrame([] { MessageBroker::Default().Publish(ClickPlayMessage{}); });
     }
   }
-  Log::Error("no world holds level " + std::to_string(level));
-  return {};
+  std::string why = "there is no level " + std::to_string(level);
+  if (firstPlayable)
+    why += " to play (levels " + std::to_string(firstPlayable) + " to " + std::to_string(lastPlayable) + " have maps)";
+  return fail(why);
 }
 
 }  // namespace rb

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/subscription.h"
 
 namespace rb {
@@ -9,8 +11,9 @@ class Scene;
 // Starts level `level` as if a menu had chosen it: finds its world among
 // "Data/Chapter/Chapter N", sets the game state and publishes the play message
 // on the next frame (once the scene's components have started); keep the
-// returned subscription until then. Inactive, with a logged error, when no
-// world holds that level.
-Subscription StartLevelDirectly(Scene& scene, int level);
+// returned subscription until then. Inactive, with the reason logged and written to
+// `error`, when no world holds that level or its map template is missing; the game
+// state is then left as it was.
+Subscription StartLevelDirectly(Scene& scene, int level, std::string* error = nullptr);
 
 }  // namespace rb

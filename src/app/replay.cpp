@@ -30,6 +30,15 @@ bool Replay::Load(const std::string& file, std::string& error) {
     error = file + ": expected {\"version\": 1, \"changes\": [[frame, control, held], ...]}";
     return false;
   }
+  // Without a version it is the only format there has been; any other is a newer build's.
+  if (json->contains("version")) {
+    const auto& version = (*json)["version"];
+    if (!version.is_number_integer() || version.get<long long>() != kVersion) {
+      error = file + ": version: this build reads replays of version " + std::to_string(kVersion) + ", got " +
+              version.dump();
+      return false;
+    }
+  }
   _changes.clear();
   const auto& changes = (*json)["changes"];
   for (std::size_t i = 0; i < changes.size(); ++i) {
@@ -47,7 +56,7 @@ bool Replay::Load(const std::string& file, std::string& error) {
 bool Replay::Save(const std::string& file, std::string& error) const {
   nlohmann::json changes = nlohmann::json::array();
   for (const auto& c : _changes) changes.push_back({c.frame, c.control, c.held});
-  nlohmann::json doc = {{"version", 1}, {"changes", changes}};
+  nlohmann::json doc = {{"version", kVersion}, {"changes", changes}};
   return WriteJsonFile(file, doc, &error);
 }
 

@@ -10,6 +10,8 @@ namespace rb {
 // {"version": 1, "changes": [[frame, "jump", true], ...]}.
 class Replay {
  public:
+  static constexpr int kVersion = 1;  // the format written; a file of another version is refused
+
   struct Change {
     long frame;
     std::string control;

@@ -124,9 +124,9 @@ bool Runner::Start() {
     return false;
   }
   if (_cl.level) {
-    _levelStart = StartLevelDirectly(_engine->scene(), *_cl.level);
+    _levelStart = StartLevelDirectly(_engine->scene(), *_cl.level, &error);
     if (!_levelStart.IsActive()) {
-      std::cerr << "rollbound: there is no level " << *_cl.level << "\n";
+      std::cerr << "rollbound: " << error << "\n";
       return false;
     }
   }
@@ -302,6 +302,13 @@ nlohmann::json Runner::Report() const {
 }
 
 int Runner::Finish() {
+  // A wait cut short by the frame limit never saw what it waited for.
+  if (_hasScript && !ScriptDone() && _cl.frames && _frame >= *_cl.frames) {
+    const ScriptStep& step = _script.steps()[_scriptStep];
+    if (step.kind == ScriptStep::Kind::WaitFor)
+      _errors.push_back("script: --frames " + std::to_string(*_cl.frames) + " ended the run at step [" +
+                        std::to_string(_scriptStep) + "] while it was still waiting for \"" + step.text + "\"");
+  }
   if (!_cl.screenshotFile.empty()) {
     std::string error;
     if (_cl.overview && !FitCameraToLevel(_engine->scene(), error)) _errors.push_back("overview: " + error);

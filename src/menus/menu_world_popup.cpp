@@ -62,6 +62,14 @@ Map* LastUnlockedMap(World& world) {
   return last;
 }
 
+// A world whose record lists levels before their maps ship: the level it would start has
+// no map yet, so the world shows as coming soon rather than as an error.
+bool ComingSoon(World& world) {
+  Map* lead = LastUnlockedMap(world);
+  if (!lead && !world.maps.empty()) lead = &world.maps.front();
+  return lead && !HasLevelMap(lead->id);
+}
+
 Resources* AssetsOf(Scene& scene) {
   if (auto* r = scene.Service<Resources>()) return r;
   return GameStorage::Assets();
@@ -141,8 +149,9 @@ void MenuWorldPopup::Awake() {
 void MenuWorldPopup::ReturnIfNoMap() {
   int lv = GameData::Instance().Lv().Value();
   if (HasLevelMap(lv)) return;
-  Log::Error("MenuWorldPopup: level " + std::to_string(lv) + " has no map template \"" + LevelMapPath(lv) +
-             "\"; back to the world menu");
+  // A level listed before its map ships is still to come, not a fault.
+  Log::Info("MenuWorldPopup: level " + std::to_string(lv) + " has no map template \"" + LevelMapPath(lv) +
+            "\" yet; back to the world menu");
   // Next frame, so the level flow has finished with the message that failed.
   _returnToMenu = scene().realTimers().NextFrame([] { MessageBroker::Default().Publish(Message(true)); });
 }
@@ -342,12 +351,15 @@ void MenuWorldPopup::SetBtn() {
   w->ActiveCoolDownUnlock(scene().realTimers());
   bool unlocked = w->unlock().Value();
   bool cooled = w->UnlockTime().Value();
-  SetShownObject(_groupPlay.Get(), unlocked && cooled);
+  // The cool-down runs as ever (its start is saved progress); only its end shows the wait.
+  bool comingSoon = unlocked && cooled && ComingSoon(*w);
+  SetShownObject(_groupPlay.Get(), unlocked && cooled && !comingSoon);
   // Not opened is locked whatever the cool-down flag says, so some control always shows.
-  SetShownRef(_playLockBtn, !unlocked);
+  SetShownRef(_playLockBtn, !unlocked || comingSoon);
   SetShownRef(_adsUnlockTimeBtn, unlocked && !cooled);
   SetText(_nameChapter, w->name);
-  if (!w->maps.empty()) SetText(_lockLv, "You must unlock stage " + std::to_string(w->maps.front().id - 1));
+  if (comingSoon) SetText(_lockLv, "Coming soon");
+  else if (!w->maps.empty()) SetText(_lockLv, "You must unlock stage " + std::to_string(w->maps.front().id - 1));
   if (Map* map = LastUnlockedMap(*w)) SetText(_levelPlaytxt, "Level " + std::to_string(map->id));
   HandleGroupPlay();
 }
@@ -405,9 +417,9 @@ void MenuWorldPopup::ClickPlay() {
     return;
   }
   if (!HasLevelMap(map->id)) {
-    // Stay on the menu: a level without its map could not be played or left.
-    Log::Error("MenuWorldPopup: level " + std::to_string(map->id) + " has no map template \"" +
-               LevelMapPath(map->id) + "\"");
+    // Stay on the menu: the level is still to come (the menu shows it so).
+    Log::Info("MenuWorldPopup: level " + std::to_string(map->id) + " has no map template \"" +
+              LevelMapPath(map->id) + "\" yet");
     return;
   }
   if (SoundManager* sound = SoundManager::Instance()) sound->ClickBtnStart();

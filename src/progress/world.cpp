@@ -1,5 +1,6 @@
 #include "progress/world.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -26,6 +27,8 @@ BoolReactiveProperty& World::unlock() {
     _unlock.emplace("world_unlock_" + std::to_string(id), isDefault, [this](const bool& value) {
       if (value && UnlockTime().Value()) OpenFirstMap();
     });
+    // The default world is open from the first run: a damaged flag must not lock it.
+    if (isDefault) _unlock->Property().SetValue(true);
   }
   return _unlock->Property();
 }
@@ -35,6 +38,7 @@ BoolReactiveProperty& World::UnlockTime() {
     _unlockTime.emplace("world_unlock_time_" + std::to_string(id), isDefault, [this](const bool& value) {
       if (value) OpenFirstMap();
     });
+    if (isDefault) _unlockTime->Property().SetValue(true);
   }
   return _unlockTime->Property();
 }
@@ -71,13 +75,21 @@ void World::AutoSetId() {
   for (std::size_t i = 0; i < maps.size(); ++i) maps[i].id = static_cast<int>(i) + 15 * id - 14;
 }
 
-std::optional<LocalDateTime> World::ReadStartTime() {
-  std::string text = GameStorage::Store().GetString(StartTimeKey(), FormatLocalDateTime(LocalClock::Now()));
-  auto start = ParseLocalDateTime(text);
-  if (!start)
-    Log::Error("World " + std::to_string(id) + ": the cool-down start \"" + text + "\" stored under " +
-               StartTimeKey() + " is not a date-time (expected YYYY-MM-DD HH:MM:SS)");
-  return start;
+LocalDateTime World::ReadStartTime() {
+  auto& store = GameStorage::Store();
+  const LocalDateTime now = LocalClock::Now();
+  std::optional<LocalDateTime> start;
+  if (store.HasKey(StartTimeKey())) {
+    std::string text = store.GetString(StartTimeKey(), "");
+    start = ParseLocalDateTime(text);
+    if (!start)
+      Log::Error("World " + std::to_string(id) + ": the cool-down start \"" + text + "\" stored under " +
+                 StartTimeKey() + " is not a date-time (expected YYYY-MM-DD HH:MM:SS); counting from now");
+  }
+  // A start later than now is a clock set back: waiting for it would stretch the cool-down.
+  if (start && *start <= now) return *start;
+  store.SetString(StartTimeKey(), FormatLocalDateTime(now));
+  return now;
 }
 
 void World::ActiveCoolDownUnlock(TimerQueue& ticker) {
@@ -86,21 +98,14 @@ void World::ActiveCoolDownUnlock(TimerQueue& ticker) {
   bool tickerLost = _hasTicker && _tickerAlive.expired();
   if (_isCoolDown && !tickerLost) return;
   _isCoolDown = true;
-  auto& store = GameStorage::Store();
-  if (!store.HasKey(StartTimeKey())) store.SetString(StartTimeKey(), FormatLocalDateTime(LocalClock::Now()));
-  auto start = ReadStartTime();
-  if (!start) return;
-  CheckTime(*start);
-  StartTicker(ticker, *start);
+  LocalDateTime start = ReadStartTime();
+  CheckTime(start);
+  StartTicker(ticker, start);
 }
 
 void World::ClickUnlockTime(TimerQueue& ticker) {
-  auto parsed = ReadStartTime();
-  LocalDateTime start = LocalDateTime::min();  // an unreadable start lets the world open at once
-  if (parsed) {
-    start = *parsed - std::chrono::seconds(_timePerAds);
-    GameStorage::Store().SetString(StartTimeKey(), FormatLocalDateTime(start));
-  }
+  LocalDateTime start = ReadStartTime() - std::chrono::seconds(_timePerAds);
+  GameStorage::Store().SetString(StartTimeKey(), FormatLocalDateTime(start));
   CheckTime(start);
   StartTicker(ticker, start);
 }
@@ -111,21 +116,21 @@ void World::StartTicker(TimerQueue& ticker, LocalDateTime start) {
   auto alive = std::make_shared<int>(0);
   _tickerAlive = alive;
   _hasTicker = true;
-  _oberver = ticker.Every(1.0, [this, start, alive] {
-    if (!UnlockTime().Value()) CheckTime(start);
+  _oberver = ticker.Every(1.0, [this, start, alive]() mutable {
+    if (UnlockTime().Value()) return;
+    if (start > LocalClock::Now()) start = ReadStartTime();  // the clock was set back
+    CheckTime(start);
   });
 }
 
 void World::CheckTime(LocalDateTime firstCurTime) {
-  double elapsed = (LocalClock::Now() - firstCurTime).count();
-  // A microsecond of slack: frame times summed in binary fractions fall just short of whole seconds.
-  if (elapsed >= 0) elapsed += 1e-6;
+  // A start in the future counts as now. A microsecond of slack: frame times summed in
+  // binary fractions fall just short of whole seconds.
+  double elapsed = std::max(0.0, (LocalClock::Now() - firstCurTime).count()) + 1e-6;
   if (elapsed >= _durationCoolDown) UnlockTime().SetValue(true);
   // Beyond the int range counts as the largest int; 64 bits keep the subtraction defined.
   double whole = std::trunc(elapsed);
-  long long elapsedSeconds = whole >= static_cast<double>(INT_MAX)   ? INT_MAX
-                             : whole <= static_cast<double>(INT_MIN) ? INT_MIN
-                                                                     : static_cast<long long>(whole);
+  long long elapsedSeconds = whole >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<long long>(whole);
   long long remaining = _durationCoolDown - elapsedSeconds;
   if (remaining <= 0) {
     _timeCool.SetValue("");

@@ -57,7 +57,8 @@ class World {
   void AutoSetId();
 
   // Starts the cool-down countdown of an opened world, once per run: stores the start
-  // time the first time ever, then ticks every second of `ticker` (a real-time queue).
+  // time the first time ever (or when the stored one is unusable), then ticks every
+  // second of `ticker` (a real-time queue).
   void ActiveCoolDownUnlock(TimerQueue& ticker);
   // A completed rewarded video: moves the stored start back by _timePerAds seconds.
   void ClickUnlockTime(TimerQueue& ticker);
@@ -76,8 +77,8 @@ class World {
 
  private:
   void OpenFirstMap();
-  // The stored start; none when the text does not read as a date-time.
-  std::optional<LocalDateTime> ReadStartTime();
+  // The stored start. Missing, unreadable (logged) or later than now, it is stamped as now.
+  LocalDateTime ReadStartTime();
   void StartTicker(TimerQueue& ticker, LocalDateTime start);
 
   int _durationCoolDown = 600;  // seconds of real time before an opened world is playable

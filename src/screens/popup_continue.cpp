@@ -5,6 +5,7 @@
 #include "core/message_broker.h"
 #include "flow/game_data.h"
 #include "flow/level_messages.h"
+#include "flow/menu_messages.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween_animation.h"
@@ -40,6 +41,18 @@ void PopupContinue::Awake() {
     if (Canvas* canvas = _canvas.Get()) canvas->SetEnabled(true);
     Show();
   });
+  // Leaving the level (pause's menu or replay) ends its countdown: no lose screen afterwards.
+  auto& broker = MessageBroker::Default();
+  bag() += broker.Receive<ReplayMessage>([this](const ReplayMessage&) { Leave(); });
+  bag() += broker.Receive<NextMessage>([this](const NextMessage&) { Leave(); });
+  bag() += broker.Receive<ClickPlayMessage>([this](const ClickPlayMessage&) { Leave(); });
+  bag() += broker.Receive<MenuLevelPopupMessage>([this](const MenuLevelPopupMessage&) { Leave(); });
+  bag() += broker.Receive<MenuWorldPopupMessage>([this](const MenuWorldPopupMessage&) { Leave(); });
+}
+
+void PopupContinue::Leave() {
+  Hide();
+  StopCountdown();
 }
 
 void PopupContinue::Start() {

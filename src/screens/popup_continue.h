@@ -43,6 +43,8 @@ class PopupContinue : public Component {
   void Tick();
   void StopCountdown();
   void Hide();
+  // The level was left another way: closes without opening the lose screen.
+  void Leave();
   bool IsShown() const;
 
   void OnVideo();

@@ -293,12 +293,17 @@ void PopupWin::OnNext() {
     if (!map || !map->endMap) data.Lv().SetValue(data.Lv().Value() + 1);
     int lv = data.Lv().Value();
     if (lv < kDirectNextBelow) {
+      Map* nextMap = nullptr;
       if (const auto& world = data.CurrentWorld()) {
         auto it = std::find_if(world->maps.begin(), world->maps.end(), [lv](const Map& m) { return m.id == lv; });
-        if (it != world->maps.end()) data.SetCurrentMap(&*it);
-        else Log::Error("PopupWin: world " + std::to_string(world->id) + " has no level " + std::to_string(lv));
+        if (it != world->maps.end()) nextMap = &*it;
+        else if (!_completeChapter)
+          Log::Warning("PopupWin: world " + std::to_string(world->id) + " has no level " + std::to_string(lv) +
+                       "; back to the world menu");
       }
-      if (!_completeChapter) {
+      // Without the next level's record the run just won must not carry on as the next one.
+      data.SetCurrentMap(nextMap);
+      if (nextMap && !_completeChapter) {
         MessageBroker::Default().Publish(NextMessage{});
         return;
       }

@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/replay.h"
 #include "app/script.h"
+#include "platform/store/sqlite_store.h"
 
 namespace rb {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 TEST(CommandLine, ParsesEveryOption) {
   std::string error;
   auto cl = CommandLine::Parse({"--headless", "--frames", "600", "--replay", "r.json", "--level", "3", "--seed", "7",
-                                "--set", "ads=never", "--content", "/tmp/c", "--log"},
+                                "--set", "ads.availability=never", "--content", "/tmp/c", "--log"},
                                error);
   ASSERT_TRUE(cl) << error;
   EXPECT_TRUE(cl->headless);
@@ -34,7 +35,8 @@ TEST(CommandLine, RejectsBadValuesWithTheReason) {
   };
   for (const Case& c : {Case{{"--frames", "ten"}, "--frames"}, Case{{"--frames"}, "needs a value"},
                         Case{{"--level", "0"}, "--level"}, Case{{"--set", "novalue"}, "key=value"},
-                        Case{{"--bogus"}, "unknown option"}}) {
+                        Case{{"--bogus"}, "unknown option"},
+                        Case{{"--set", "ads=never"}, "unknown setting \"ads\"; known settings: ads.appKey, ads.availability"}}) {
     std::string error;
     EXPECT_FALSE(CommandLine::Parse(c.args, error));
     EXPECT_NE(error.find(c.words), std::string::npos) << error;
@@ -58,6 +60,11 @@ TEST(Replay, SavesAndLoadsChangesFrameByFrame) {
   std::ofstream(file) << R"({"version": 1, "changes": [[1, "right"]]})";
   EXPECT_FALSE(loaded.Load(file.string(), error));
   EXPECT_NE(error.find("changes[0]"), std::string::npos) << error;
+  for (const char* version : {"2", "\"1\"", "0.5"}) {
+    std::ofstream(file) << R"({"version": )" << version << R"(, "changes": []})";
+    EXPECT_FALSE(loaded.Load(file.string(), error)) << version;
+    EXPECT_NE(error.find("version"), std::string::npos) << error;
+  }
   std::filesystem::remove(file);
 }
 
@@ -93,6 +100,37 @@ TEST(AppMain, ValidatePassesOnContentAndFailsOnABrokenCopy) {
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("Bad.json: components[0].mass"), std::string::npos) << err;
   std::filesystem::remove_all(dir);
+}
+
+// A level past the last map would start nothing and still save itself as the level reached.
+TEST(AppMain, ALevelWithoutAMapIsRefusedAndNotSaved) {
+  auto dir = std::filesystem::temp_directory_path() / "rb_level_beyond";
+  std::filesystem::remove_all(dir);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunMain({"--headless", "--frames", "2", "--level", "16", "--data-dir", dir.string()}), 1);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("level 16"), std::string::npos) << err;
+  EXPECT_NE(err.find("1 to 15"), std::string::npos) << err;
+  {
+    auto store = SqliteStore::Open(dir / "store.db");
+    EXPECT_NE(store->GetInt("Level", 1), 16);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// Cutting a script short while it still waits for something means it never saw it.
+TEST(AppMain, FramesEndingAPendingWaitForIsAnError) {
+  auto file = std::filesystem::temp_directory_path() / "rb_frames_waitfor.json";
+  std::ofstream(file) << R"([{"frames": 1}, {"waitFor": "Main/PopupWin/Panel/Next", "timeout": 60}])";
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  int code = RunMain({"--headless", "--frames", "30", "--script", file.string()});
+  testing::internal::GetCapturedStdout();
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(err.find("step [1]"), std::string::npos) << err;
+  EXPECT_NE(err.find("Main/PopupWin/Panel/Next"), std::string::npos) << err;
+  std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -178,18 +178,17 @@ TEST_F(MenuWorldPopupTest, ACompletedVideoSkipsTheWaitAndASkippedOneChangesNothi
   EXPECT_EQ(TextAt(Path("GroupPlay/LevelBtn/Label")), "Level 16");
 }
 
-TEST_F(MenuWorldPopupTest, AnOpenedWorldWithAnUnreadableStartWaitsForAVideo) {
+TEST_F(MenuWorldPopupTest, AnOpenedWorldWithAnUnreadableStartCountsDownFromNow) {
   store().SetInt("world_unlock_2", 1);
   store().SetInt("hightest_chapter_id_", 2);
   store().SetString("first_curTime_chapter_2", "31/02/2025");
   Boot();
   EXPECT_EQ(Title(), "Cave");
   EXPECT_EQ(Offer(), "AdsUnlockTimeBtn");
-  EXPECT_EQ(TextAt(Path("AdsUnlockTimeBtn/Countdown/Time")), "00:00");
-  clock.Advance(700);
+  EXPECT_EQ(TextAt(Path("AdsUnlockTimeBtn/Countdown/Time")), "10:00");
+  clock.Advance(600);
   StepSeconds(2);
-  EXPECT_EQ(Offer(), "AdsUnlockTimeBtn");
-  EXPECT_TRUE(Visible("SelectLvBtn")) << "the player can still go elsewhere";
+  EXPECT_EQ(Offer(), "GroupPlay/PlayBtn");
 }
 
 TEST_F(MenuWorldPopupTest, AWorldNotOpenedShowsTheLockWhateverItsCoolDownFlagSays) {
@@ -199,16 +198,25 @@ TEST_F(MenuWorldPopupTest, AWorldNotOpenedShowsTheLockWhateverItsCoolDownFlagSay
   EXPECT_EQ(Offer(), "PlayLockBtn");
 }
 
-TEST_F(MenuWorldPopupTest, ALevelWithoutAMapStaysOnTheMenuWithAnError) {
-  for (const char* key : {"world_unlock_2", "world_unlock_time_2", "world_unlock_3", "world_unlock_time_3"})
-    store().SetInt(key, 1);
+// A world listed before its levels' maps ship counts its cool-down as any other, then
+// shows as coming soon: locked, nothing to start, and no error.
+TEST_F(MenuWorldPopupTest, AWorldWithoutItsMapsIsComingSoon) {
+  for (const char* key : {"world_unlock_2", "world_unlock_time_2", "world_unlock_3"}) store().SetInt(key, 1);
+  testing::LogCapture log;
   Boot();
   EXPECT_EQ(Title(), "Peak");
-  testing::LogCapture log;
-  ASSERT_TRUE(Click(Path("GroupPlay/PlayBtn")));
+  EXPECT_EQ(Offer(), "AdsUnlockTimeBtn");
+  world(3).UnlockTime().SetValue(true);
+  StepSeconds(0.5);
+  EXPECT_EQ(Offer(), "PlayLockBtn");
+  EXPECT_EQ(TextAt(Path("PlayLockBtn/Label")), "Coming soon");
+  EXPECT_FALSE(Click(Path("GroupPlay/PlayBtn")));
   EXPECT_EQ(Count(MessageBroker::TypeName<ClickPlayMessage>()), 0);
   EXPECT_TRUE(CanvasShown(kWorldMenu));
-  EXPECT_NE(log.Text(LogLevel::Error).find("MyMaps/map_31"), std::string::npos);
+  EXPECT_EQ(log.Text(LogLevel::Error), "");
+  ASSERT_TRUE(Browse("PreviousBtn"));  // the worlds before it play as ever
+  EXPECT_EQ(Offer(), "GroupPlay/PlayBtn");
+  EXPECT_NE(TextAt(Path("PlayLockBtn/Label")), "Coming soon");
 }
 
 // --level picks the world of its level before the menu starts; the menu keeps it.
@@ -241,7 +249,7 @@ TEST_F(MenuWorldPopupTest, ALevelWithoutAMapStartedElsewhereReturnsToTheMenu) {
     else MessageBroker::Default().Publish(ClickPlayMessage{});
     Step();
     EXPECT_TRUE(CanvasShown(kWorldMenu));
-    EXPECT_NE(log.Text(LogLevel::Error).find(next ? "MyMaps/map_32" : "MyMaps/map_31"), std::string::npos);
+    EXPECT_EQ(log.Text(LogLevel::Error), "") << "a level still to come is no fault";
     EXPECT_EQ(GameData::Instance().CurrentScreen, TypeScreen::menu);
     SetShownCanvas(false);
   }

@@ -171,25 +171,58 @@ TEST_F(WorldCoolDownTest, AVideoBeforeTheMenuStartedTheCountdownStillCounts) {
   EXPECT_TRUE(world->UnlockTime().Value());
 }
 
-TEST_F(WorldCoolDownTest, AnUnreadableStartStopsTheCountdownUntilAVideoOpensTheWorld) {
-  store.SetString("first_curTime_chapter_3", "yesterday at noon");
-  testing::LogCapture log;
-  auto world = Opened(3);
-  world->ActiveCoolDownUnlock(ticker);
-  EXPECT_TRUE(world->IsCoolDown());
-  EXPECT_NE(log.Text(LogLevel::Error).find("first_curTime_chapter_3"), std::string::npos) << "the broken save is named";
-  Wait(4000);  // longer than the cool-down: nothing counts
-  EXPECT_FALSE(world->UnlockTime().Value());
-  EXPECT_EQ(world->TimeCool().Value(), "");
-  EXPECT_EQ(store.GetString("first_curTime_chapter_3", ""), "yesterday at noon") << "kept as it was";
-
-  world->ClickUnlockTime(ticker);
-  EXPECT_TRUE(world->UnlockTime().Value());
-  EXPECT_TRUE(world->maps[0].Unlock().Value());
-  EXPECT_EQ(world->TimeCool().Value(), "");
+// A start that does not read as a date-time (text or a number) counts as missing: the
+// countdown starts again from now, and a video counts from there.
+TEST_F(WorldCoolDownTest, AnUnreadableStartIsStampedAgainAndCountsDown) {
+  for (bool video : {false, true}) {
+    for (bool number : {false, true}) {
+      SCOPED_TRACE(std::string(number ? "a number" : "a text") + (video ? ", then a video" : ""));
+      store.DeleteAll();
+      Restart();
+      ticker.Clear();
+      clock.Set(*ParseLocalDateTime(kStart));
+      if (number) store.SetInt("first_curTime_chapter_3", 42);
+      else store.SetString("first_curTime_chapter_3", "yesterday at noon");
+      testing::LogCapture log;
+      auto world = Opened(3);
+      if (video) world->ClickUnlockTime(ticker);
+      else world->ActiveCoolDownUnlock(ticker);
+      EXPECT_NE(log.Text(LogLevel::Error).find("first_curTime_chapter_3"), std::string::npos) << "the broken save is named";
+      EXPECT_EQ(store.GetString("first_curTime_chapter_3", ""), video ? "2025-03-01 09:50:00" : kStart);
+      EXPECT_EQ(world->TimeCool().Value(), video ? "00:20:00" : "00:30:00");
+      Wait(video ? 1199 : 1799);
+      EXPECT_FALSE(world->UnlockTime().Value());
+      Wait(2);  // the once-a-second tick that sees the end
+      EXPECT_TRUE(world->UnlockTime().Value());
+      EXPECT_TRUE(world->maps[0].Unlock().Value());
+    }
+  }
 }
 
-TEST_F(WorldCoolDownTest, TimeCoolTextAndAClockMovedBack) {
+// A clock set back puts the stored start in the future: it counts as now, so the wait is
+// one cool-down at most and a video shortens it.
+TEST_F(WorldCoolDownTest, AStartInTheFutureCountsAsNow) {
+  store.SetString("first_curTime_chapter_3", "2025-03-02 10:00:00");  // a day ahead
+  auto world = Opened(3);
+  world->ActiveCoolDownUnlock(ticker);
+  EXPECT_EQ(world->TimeCool().Value(), "00:30:00");
+  EXPECT_EQ(store.GetString("first_curTime_chapter_3", ""), kStart);
+  world->ClickUnlockTime(ticker);
+  EXPECT_EQ(world->TimeCool().Value(), "00:20:00");
+  Wait(600);
+  EXPECT_EQ(world->TimeCool().Value(), "00:10:00");
+
+  clock.Advance(-3600);  // set back while the countdown runs
+  Wait(1);
+  EXPECT_EQ(world->TimeCool().Value(), "00:30:00");
+  Wait(600);
+  world->ClickUnlockTime(ticker);
+  EXPECT_EQ(world->TimeCool().Value(), "00:10:00");
+  Wait(600);
+  EXPECT_TRUE(world->UnlockTime().Value());
+}
+
+TEST_F(WorldCoolDownTest, TimeCoolText) {
   auto world = Opened(3);
   world->ActiveCoolDownUnlock(ticker);
   const LocalDateTime start = *ParseLocalDateTime(kStart);
@@ -197,8 +230,7 @@ TEST_F(WorldCoolDownTest, TimeCoolTextAndAClockMovedBack) {
     double secondsFromStart;
     const char* text;
   };
-  for (Case c : {Case{0, "00:30:00"}, Case{1799.99, "00:00:01"}, Case{-3600, "01:30:00"},
-                 Case{-86400 * 2 - 5, "2.00:30:05"}}) {
+  for (Case c : {Case{0, "00:30:00"}, Case{1799.99, "00:00:01"}, Case{-3600, "00:30:00"}}) {
     SCOPED_TRACE(c.secondsFromStart);
     clock.Set(start + std::chrono::duration<double>(c.secondsFromStart));
     world->CheckTime(start);

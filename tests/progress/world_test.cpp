@@ -68,13 +68,34 @@ TEST_F(WorldTest, StoredFlagsReadTrueOnlyWhenExactlyOne) {
     SCOPED_TRACE(stored);
     store.DeleteAll();
     assets.ClearCache();
-    store.SetInt("world_unlock_1", stored);
-    store.SetInt("Unlock_Level_1", stored);
-    store.SetInt("firstReward_1", stored);
-    auto world = Chapter(1);
+    store.SetInt("world_unlock_2", stored);
+    store.SetInt("Unlock_Level_16", stored);
+    store.SetInt("firstReward_16", stored);
+    auto world = Chapter(2);
     EXPECT_EQ(world->unlock().Value(), stored == 1);
     EXPECT_EQ(world->maps[0].Unlock().Value(), stored == 1);
     EXPECT_EQ(world->maps[0].GetRewardFirstTime(), stored == 1);
+  }
+}
+
+// Whatever a damaged save says, the first world stays playable and the flags are repaired.
+TEST_F(WorldTest, TheDefaultWorldAlwaysReadsAsOpen) {
+  struct Case {
+    int unlock;
+    int unlockTime;
+  };
+  for (Case c : {Case{2, 1}, Case{0, 1}, Case{-1, 1}, Case{1, 0}, Case{2, 0}}) {
+    SCOPED_TRACE(std::to_string(c.unlock) + "/" + std::to_string(c.unlockTime));
+    store.DeleteAll();
+    assets.ClearCache();
+    store.SetInt("world_unlock_1", c.unlock);
+    store.SetInt("world_unlock_time_1", c.unlockTime);
+    auto world = Chapter(1);
+    EXPECT_TRUE(world->unlock().Value());
+    EXPECT_TRUE(world->UnlockTime().Value());
+    EXPECT_EQ(store.GetInt("world_unlock_1", -9), 1);
+    EXPECT_EQ(store.GetInt("world_unlock_time_1", -9), 1);
+    EXPECT_TRUE(world->maps[0].Unlock().Value());
   }
 }
 

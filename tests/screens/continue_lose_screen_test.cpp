@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "flow/level_messages.h"
+#include "flow/menu_messages.h"
 #include "menus/menu_level_popup.h"
 #include "menus/popup_selected_ball.h"
 #include "progress/ball_data.h"
@@ -126,6 +130,34 @@ TEST(ContinueScreen, CloseOpensTheLoseScreenOnceAndAFreshShowingCountsFromTen) {
   EXPECT_EQ(g.TextAt(kCount), "10");
   EXPECT_NEAR(Fill(g), 1.0f, 0.01f);
   EXPECT_TRUE(g.Active(kVideoBig)) << "the hold starts again";
+}
+
+// Pause's menu and replay leave the level while the countdown runs: the countdown ends
+// with it, and no lose screen opens over the level select or the new run.
+TEST(ContinueScreen, LeavingTheLevelEndsTheCountdown) {
+  const std::vector<std::pair<const char*, std::function<void()>>> leaves = {
+      {"menu", [] { MessageBroker::Default().Publish(MenuLevelPopup::Message(true)); }},
+      {"world menu", [] { MessageBroker::Default().Publish(MenuWorldPopupMessage(true)); }},
+      {"replay", [] { MessageBroker::Default().Publish(ReplayMessage{}); }},
+  };
+  for (const auto& [name, leave] : leaves) {
+    SCOPED_TRACE(name);
+    WinLoseGame g;
+    WinLoseGame::Spy<PopupLose::Message> lose;
+    OpenContinue(g);
+    g.game.StepSeconds(2);
+    leave();
+    g.game.Step();
+    EXPECT_FALSE(g.Shown("PopupContinue"));
+    g.game.StepSeconds(15);
+    EXPECT_EQ(lose.count(), 0u);
+    EXPECT_FALSE(g.Shown("PopupLose"));
+
+    OpenContinue(g);  // the next loss counts from ten again
+    EXPECT_EQ(g.TextAt(kCount), "10");
+    g.game.StepSeconds(11.05);
+    EXPECT_EQ(lose.count(), 1u);
+  }
 }
 
 void OpenLose(WinLoseGame& g) {

@@ -193,6 +193,23 @@ INSTANTIATE_TEST_SUITE_P(Levels, WinNext,
                                            NextCase{"EndMapLast", 15, true, false, 15}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A world whose records skip a level: next cannot chain to it, so it leaves for the world
+// menu rather than starting a run recorded on the level just won.
+TEST(WinScreen, NextWithoutTheNextLevelsRecordGoesToTheWorldMenu) {
+  WinLoseGame g;
+  g.world->maps.erase(g.world->maps.begin() + 3);  // no level 4
+  WinLoseGame::Spy<NextMessage> next;
+  WinLoseGame::Spy<MenuWorldPopup::Message> worlds;
+  g.Win(3);
+  Map* won = GameData::Instance().CurrentMap();
+  g.game.StepSeconds(4.1);
+  ASSERT_TRUE(g.Click(kNext));
+  EXPECT_EQ(next.count(), 0u);
+  ASSERT_EQ(worlds.count(), 1u);
+  EXPECT_TRUE(worlds.seen[0]->Gameplay);
+  EXPECT_NE(GameData::Instance().CurrentMap(), won) << "a later win must not be booked on level 3";
+}
+
 TEST(WinScreen, CompletingTheWorldSendsNextToTheWorldMenuEvenBelowLevelFive) {
   WinLoseGame g;
   g.world->maps.resize(3);  // a short world: its last level is 3
