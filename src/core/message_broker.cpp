@@ -17,53 +17,36 @@ MessageBroker& MessageBroker::Default() {
 }
 
 void MessageBroker::Deliver(std::type_index type, const void* message) {
-  // Local copies keep the slots alive even if a handler clears the broker.
+  // A local copy: a handler may destroy the broker.
   auto state = _state;
-  SlotList spies = state->spies;
-  SlotList typed;
-  if (auto it = state->typed.find(type); it != state->typed.end()) typed = it->second;
-  for (auto& slot : spies)
-    if (slot->alive) slot->handler(type, message);
-  for (auto& slot : typed)
-    if (slot->alive) slot->handler(type, message);
+  auto it = state->typed.find(type);
+  Subscribers* typed = it == state->typed.end() ? nullptr : &it->second;
+  // Taken before the spies run, so a subscriber a spy adds waits for the next publish.
+  Subscribers::Snapshot typedSnapshot = typed ? typed->TakeSnapshot() : Subscribers::Snapshot();
+  state->spies.Emit(type, message);
+  if (typed) typed->EmitTo(typedSnapshot, type, message);
 }
 
 Subscription MessageBroker::ReceiveAll(Spy spy) {
   assert(spy && "ReceiveAll needs a handler");
   if (!spy) return {};
-  return Attach(std::type_index(typeid(void)), std::move(spy), true);
+  return _state->spies.Connect(std::move(spy));
 }
 
-Subscription MessageBroker::Attach(std::type_index type, Spy handler, bool spy) {
-  auto slot = std::make_shared<Slot>(Slot{std::move(handler), true});
-  (spy ? _state->spies : _state->typed[type]).push_back(slot);
-  std::weak_ptr<State> weakState = _state;
-  std::weak_ptr<Slot> weakSlot = slot;
-  return Subscription([weakState, weakSlot, type, spy] {
-    auto slot = weakSlot.lock();
-    if (!slot) return;
-    slot->alive = false;
-    // After Clear the state is gone or no longer the broker's: nothing to unlink.
-    auto state = weakState.lock();
-    if (!state) return;
-    if (spy) {
-      std::erase(state->spies, slot);
-    } else if (auto it = state->typed.find(type); it != state->typed.end()) {
-      std::erase(it->second, slot);
-    }
-  });
+Subscription MessageBroker::Attach(std::type_index type, Spy handler) {
+  return _state->typed[type].Connect(std::move(handler));
 }
 
 void MessageBroker::Clear() {
-  for (auto& slot : _state->spies) slot->alive = false;
-  for (auto& [type, slots] : _state->typed)
-    for (auto& slot : slots) slot->alive = false;
-  _state = std::make_shared<State>();
+  // Entries stay (a publish in progress may hold one); old subscriptions find
+  // nothing of theirs left in them.
+  for (auto& [type, subscribers] : _state->typed) subscribers.Clear();
+  _state->spies.Clear();
 }
 
 std::size_t MessageBroker::SubscriberCount(std::type_index type) const {
   auto it = _state->typed.find(type);
-  return it == _state->typed.end() ? 0 : it->second.size();
+  return it == _state->typed.end() ? 0 : it->second.Count();
 }
 
 namespace {

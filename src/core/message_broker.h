@@ -7,8 +7,8 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
-#include <vector>
 
+#include "core/signal.h"
 #include "core/subscription.h"
 
 namespace rb {
@@ -87,19 +87,14 @@ class MessageBroker {
   }
   static void SetTypeName(std::type_index type, const char* name);
 
-  struct Slot {
-    Spy handler;
-    bool alive = true;
-  };
-  using SlotList = std::vector<std::shared_ptr<Slot>>;
+  using Subscribers = Signal<std::type_index, const void*>;
   struct State {
-    std::unordered_map<std::type_index, SlotList> typed;
-    SlotList spies;
+    std::unordered_map<std::type_index, Subscribers> typed;  // entries stay: a publish may hold one
+    Subscribers spies;
   };
 
   void Deliver(std::type_index type, const void* message);
-  // Spies attach with no type.
-  Subscription Attach(std::type_index type, Spy handler, bool spy = false);
+  Subscription Attach(std::type_index type, Spy handler);
 
   std::shared_ptr<State> _state;
 };

@@ -3,13 +3,12 @@
 #include <cassert>
 #include <concepts>
 #include <cstddef>
-#include <deque>
 #include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/signal.h"
 #include "core/subscription.h"
 
 namespace rb {
@@ -29,13 +28,11 @@ class ReactiveProperty {
   using Handler = std::function<void(const T&)>;
 
   ReactiveProperty() requires std::default_initializable<T> : ReactiveProperty(T{}) {}
-  explicit ReactiveProperty(T initial) : _value(std::move(initial)), _state(std::make_shared<State>()) {}
+  explicit ReactiveProperty(T initial) : _value(std::move(initial)) {}
   ReactiveProperty(const ReactiveProperty&) = delete;
   ReactiveProperty& operator=(const ReactiveProperty&) = delete;
   ~ReactiveProperty() {
-    for (auto& slot : _state->slots) slot->alive = false;
-    _state->slots.clear();
-    _state->pending.clear();
+    if (_delivery) _delivery->destroyed = true;
   }
 
   const T& Value() const { return _value; }
@@ -56,63 +53,50 @@ class ReactiveProperty {
   Subscription Subscribe(Handler handler) {
     assert(handler && "Subscribe needs a handler");
     if (!handler) return {};
-    auto slot = std::make_shared<Slot>(Slot{std::move(handler), true});
-    _state->slots.push_back(slot);
-    std::weak_ptr<State> weakState = _state;
-    std::weak_ptr<Slot> weakSlot = slot;
-    Subscription subscription([weakState, weakSlot] {
-      auto slot = weakSlot.lock();
-      if (!slot) return;
-      slot->alive = false;
-      if (auto state = weakState.lock()) std::erase(state->slots, slot);
-    });
     // A copy: the handler may set the property while it holds the reference.
     T current = _value;
-    slot->handler(current);
-    return subscription;
+    return _changed.ConnectAndCall(std::move(handler), current);
   }
 
-  std::size_t Count() const { return _state->slots.size(); }
+  std::size_t Count() const { return _changed.Count(); }
 
  private:
-  struct Slot {
-    Handler handler;
-    bool alive;
-  };
-  using SlotList = std::vector<std::shared_ptr<Slot>>;
+  using Changed = Signal<const T&>;
   struct Change {
     T value;
-    SlotList slots;
+    typename Changed::Snapshot subscribers;
   };
-  struct State {
-    SlotList slots;
-    std::deque<Change> pending;
-    bool delivering = false;
+  // Lives on the stack of the outermost Notify; the destructor tells it to stop.
+  struct Delivery {
+    ReactiveProperty& property;
+    bool destroyed = false;
+    ~Delivery() {
+      if (destroyed) return;
+      property._delivery = nullptr;
+      property._pending.clear();
+    }
   };
 
   void Notify() {
-    // Only the local state is touched from here on: a handler may destroy the property.
-    auto state = _state;
-    state->pending.push_back(Change{_value, state->slots});
-    if (state->delivering) return;
-    state->delivering = true;
-    struct Reset {
-      State& state;
-      ~Reset() {
-        state.delivering = false;
-        state.pending.clear();
-      }
-    } reset{*state};
-    while (!state->pending.empty()) {
-      Change change = std::move(state->pending.front());
-      state->pending.pop_front();
-      for (auto& slot : change.slots)
-        if (slot->alive) slot->handler(change.value);
+    if (_delivery) {
+      _pending.push_back(Change{_value, _changed.TakeSnapshot()});
+      return;
+    }
+    Delivery delivery{*this};
+    _delivery = &delivery;
+    // A copy, as each queued change is: handlers may set the property meanwhile.
+    T value = _value;
+    _changed.Emit(value);
+    for (std::size_t next = 0; !delivery.destroyed && next < _pending.size(); ++next) {
+      Change change = std::move(_pending[next]);
+      _changed.EmitTo(change.subscribers, change.value);
     }
   }
 
   T _value;
-  std::shared_ptr<State> _state;
+  Changed _changed;
+  std::vector<Change> _pending;  // changes made by handlers, oldest first
+  Delivery* _delivery = nullptr;
 };
 
 using IntReactiveProperty = ReactiveProperty<int>;

@@ -1,58 +1,171 @@
 #pragma once
 
+#include <algorithm>
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/subscription.h"
 
 namespace rb {
 
-// A list of callbacks called in connection order. Emitting works on a snapshot:
-// a callback connected during an emit is not called by that emit, and one
-// disconnected before it is reached is not called. The returned subscription may
-// outlive the signal.
+// A list of callbacks called in connection order: the one list behind observable
+// properties, the message broker, button actions and overlays.
+//
+// Emitting works on a snapshot: a callback connected during an emit is not called
+// by that emit, and one disconnected (or cleared) before it is reached is not
+// called. A callback may emit again; that emit finishes before the outer one goes
+// on. A signal destroyed during an emit calls nobody else. The returned
+// subscription may outlive the signal. Main thread only.
 template <typename... Args>
 class Signal {
  public:
   using Callback = std::function<void(Args...)>;
 
+  // The callbacks connected up to a moment, for a delivery made later (a change
+  // queued while another is delivered). Those disconnected meanwhile are skipped.
+  class Snapshot {
+    friend Signal;
+    std::uint64_t _end = 0;
+  };
+
   Signal() : _state(std::make_shared<State>()) {}
+  ~Signal() { Clear(); }
   Signal(const Signal&) = delete;
   Signal& operator=(const Signal&) = delete;
 
   Subscription Connect(Callback callback) {
-    auto slot = std::make_shared<Slot>(Slot{std::move(callback), true});
-    _state->slots.push_back(slot);
-    std::weak_ptr<State> weakState = _state;
-    std::weak_ptr<Slot> weakSlot = slot;
-    return Subscription([weakState, weakSlot] {
-      auto slot = weakSlot.lock();
-      if (!slot) return;
-      slot->alive = false;
-      if (auto state = weakState.lock()) {
-        std::erase(state->slots, slot);
-      }
-    });
+    assert(callback && "Connect needs a callback");
+    if (!callback) return {};
+    return Attach(std::move(callback));
   }
 
-  void Emit(Args... args) const {
-    auto snapshot = _state->slots;
-    for (auto& slot : snapshot) {
-      if (slot->alive) slot->callback(args...);
-    }
+  // Connects, then calls the new callback alone with args (a new subscriber's
+  // current value); anything it connects meanwhile is not called.
+  Subscription ConnectAndCall(Callback callback, Args... args) {
+    assert(callback && "ConnectAndCall needs a callback");
+    if (!callback) return {};
+    auto state = _state;
+    Subscription subscription = Attach(std::move(callback));
+    Slot& slot = *state->slots.back();
+    Emitting emitting(*state);
+    slot.callback(args...);
+    return subscription;
   }
 
-  std::size_t Count() const { return _state->slots.size(); }
+  void Emit(Args... args) const { Deliver(_state->nextSequence, args...); }
+
+  Snapshot TakeSnapshot() const {
+    Snapshot snapshot;
+    snapshot._end = _state->nextSequence;
+    return snapshot;
+  }
+  // Calls the callbacks of the snapshot that are still connected.
+  void EmitTo(Snapshot snapshot, Args... args) const { Deliver(snapshot._end, args...); }
+
+  // Disconnects every callback (an emit in progress calls none of them); their
+  // subscriptions stay safe to dispose.
+  void Clear() { _state->Clear(); }
+
+  // Callbacks connected and not yet disconnected.
+  std::size_t Count() const { return _state->live; }
 
  private:
   struct Slot {
     Callback callback;
+    std::uint64_t sequence;
     bool alive;
   };
+  using SlotList = std::vector<std::unique_ptr<Slot>>;
+
+  // Slots stay in connection order. While an emit runs they are only marked dead,
+  // so positions hold and the running callback stays alive; the outermost emit
+  // drops them when it ends. Dropped slots are destroyed after the list is whole
+  // again, since a callback's captures may dispose other subscriptions.
   struct State {
-    std::vector<std::shared_ptr<Slot>> slots;
+    SlotList slots;
+    std::size_t live = 0;
+    std::uint64_t nextSequence = 0;
+    int emitting = 0;
+    bool hasDead = false;
+
+    void Disconnect(std::uint64_t sequence) {
+      auto it = std::lower_bound(slots.begin(), slots.end(), sequence,
+                                 [](const auto& slot, std::uint64_t s) { return slot->sequence < s; });
+      if (it == slots.end() || (*it)->sequence != sequence || !(*it)->alive) return;
+      (*it)->alive = false;
+      --live;
+      if (emitting > 0) {
+        hasDead = true;
+        return;
+      }
+      auto dropped = std::move(*it);
+      slots.erase(it);
+    }
+
+    void Clear() {
+      for (auto& slot : slots) slot->alive = false;
+      live = 0;
+      if (emitting > 0) {
+        hasDead = true;
+        return;
+      }
+      SlotList dropped = std::move(slots);
+      slots.clear();
+    }
+
+    void DropDead() {
+      hasDead = false;
+      SlotList dropped;
+      std::size_t kept = 0;
+      for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (!slots[i]->alive) {
+          dropped.push_back(std::move(slots[i]));
+        } else {
+          if (kept != i) slots[kept] = std::move(slots[i]);
+          ++kept;
+        }
+      }
+      slots.resize(kept);
+    }
   };
+
+  struct Emitting {
+    State& state;
+    explicit Emitting(State& s) : state(s) { ++state.emitting; }
+    ~Emitting() {
+      if (--state.emitting == 0 && state.hasDead) state.DropDead();
+    }
+    Emitting(const Emitting&) = delete;
+    Emitting& operator=(const Emitting&) = delete;
+  };
+
+  Subscription Attach(Callback callback) {
+    std::uint64_t sequence = _state->nextSequence++;
+    _state->slots.push_back(std::make_unique<Slot>(Slot{std::move(callback), sequence, true}));
+    ++_state->live;
+    return Subscription([weakState = std::weak_ptr<State>(_state), sequence] {
+      if (auto state = weakState.lock()) state->Disconnect(sequence);
+    });
+  }
+
+  // Args& keeps reference parameters as they are and passes values as lvalues.
+  void Deliver(std::uint64_t end, Args&... args) const {
+    if (_state->live == 0) return;
+    // Only the local state from here on: a callback may destroy this signal.
+    auto state = _state;
+    Emitting emitting(*state);
+    for (std::size_t i = 0; i < state->slots.size(); ++i) {
+      Slot& slot = *state->slots[i];
+      if (slot.sequence >= end) break;
+      if (slot.alive) slot.callback(args...);
+    }
+  }
+
   std::shared_ptr<State> _state;
 };
 

@@ -83,6 +83,21 @@ TEST(MessageBroker, NestedPublishIsDeliveredBeforeTheOuterContinues) {
   EXPECT_EQ(log, (std::vector<std::string>{"spy:BrokerTestPing", "ping1", "spy:BrokerTestPong", "pong", "ping2"}));
 }
 
+TEST(MessageBroker, SubscriberAddedBySpyWaitsForTheNextPublish) {
+  MessageBroker broker;
+  int early = 0, late = 0;
+  auto first = broker.Receive<BrokerTestPing>([&](const BrokerTestPing&) { ++early; });
+  Subscription added;
+  auto spy = broker.ReceiveAll([&](std::type_index, const void*) {
+    if (!added.IsActive()) added = broker.Receive<BrokerTestPing>([&](const BrokerTestPing&) { ++late; });
+  });
+  broker.Publish(BrokerTestPing{});
+  EXPECT_EQ(early, 1);
+  EXPECT_EQ(late, 0);
+  broker.Publish(BrokerTestPing{});
+  EXPECT_EQ(late, 1);
+}
+
 TEST(MessageBroker, SpySeesEveryPublishWithTheMessage) {
   MessageBroker broker;
   std::vector<int> values;

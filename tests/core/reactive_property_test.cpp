@@ -75,6 +75,24 @@ TEST(ReactiveProperty, SetFromHandlerFinishesCurrentValueThenDeliversNew) {
   EXPECT_EQ(property.Value(), 10);
 }
 
+TEST(ReactiveProperty, QueuedChangeSkipsSubscribersAddedAfterIt) {
+  IntReactiveProperty property;
+  std::vector<std::string> log;
+  Subscription late;
+  auto first = property.Subscribe([&](const int& v) {
+    log.push_back("first" + std::to_string(v));
+    if (v != 1) return;
+    property.SetValue(2);  // queued for first and second
+    late = property.Subscribe([&](const int& v) { log.push_back("late" + std::to_string(v)); });
+  });
+  auto second = property.Subscribe([&](const int& v) { log.push_back("second" + std::to_string(v)); });
+  log.clear();
+
+  property.SetValue(1);
+
+  EXPECT_EQ(log, (std::vector<std::string>{"first1", "late2", "second1", "first2", "second2"}));
+}
+
 TEST(ReactiveProperty, SetFromSubscribeCallbackReachesTheNewSubscriber) {
   IntReactiveProperty property(-1);
   std::vector<int> seen;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/signal.h"
 #include "core/subscription_bag.h"
 
@@ -48,6 +52,94 @@ TEST(Signal, EmitUsesSnapshotOfSlots) {
   signal.Emit();
   signal.Emit();
   EXPECT_EQ(order, (std::vector<int>{1, 1, 3}));
+}
+
+TEST(Signal, NestedEmitAndDisconnectsKeepOrderAndCount) {
+  Signal<int> signal;
+  std::vector<std::string> log;
+  Subscription b, c;
+  auto a = signal.Connect([&](int v) {
+    log.push_back("a" + std::to_string(v));
+    if (v == 1) signal.Emit(2);
+  });
+  b = signal.Connect([&](int v) {
+    log.push_back("b" + std::to_string(v));
+    if (v != 2) return;
+    c.Dispose();  // not reached by either emit yet
+    b.Dispose();  // itself, while the outer emit has still to reach it
+    EXPECT_EQ(signal.Count(), 1u);
+  });
+  c = signal.Connect([&](int v) { log.push_back("c" + std::to_string(v)); });
+
+  signal.Emit(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"a1", "a2", "b2"}));
+
+  log.clear();
+  auto d = signal.Connect([&](int v) { log.push_back("d" + std::to_string(v)); });
+  signal.Emit(3);
+  EXPECT_EQ(log, (std::vector<std::string>{"a3", "d3"}));
+  EXPECT_EQ(signal.Count(), 2u);
+}
+
+TEST(Signal, ClearedOrDestroyedDuringEmitCallsNobodyElse) {
+  for (bool destroy : {false, true}) {
+    SCOPED_TRACE(destroy ? "destroyed" : "cleared");
+    auto signal = std::make_unique<Signal<>>();
+    int later = 0, fresh = 0;
+    SubscriptionBag bag;
+    bag += signal->Connect([&] {
+      if (destroy) {
+        signal.reset();
+        return;
+      }
+      signal->Clear();
+      bag += signal->Connect([&] { ++fresh; });  // after the clear: waits for the next emit
+    });
+    bag += signal->Connect([&] { ++later; });
+    signal->Emit();
+    EXPECT_EQ(later, 0);
+    EXPECT_EQ(fresh, 0);
+    if (signal) {
+      EXPECT_EQ(signal->Count(), 1u);
+      signal->Emit();
+      EXPECT_EQ(fresh, 1);
+    }
+    bag.Dispose();  // subscriptions outlive the signal safely
+  }
+}
+
+// A callback's captures may own other subscriptions of the same signal; dropping
+// the callback then disposes those while the signal is unlinking it.
+TEST(Signal, DroppedCallbackMayDisposeOthers) {
+  enum class Drop { Dispose, DisposeDuringEmit, Clear, Destroy };
+  for (Drop drop : {Drop::Dispose, Drop::DisposeDuringEmit, Drop::Clear, Drop::Destroy}) {
+    SCOPED_TRACE(static_cast<int>(drop));
+    auto signal = std::make_unique<Signal<>>();
+    int calls = 0;
+    auto first = std::make_shared<Subscription>(signal->Connect([&] { ++calls; }));
+    Subscription owner = signal->Connect([first] {});
+    auto last = std::make_shared<Subscription>(signal->Connect([&] { ++calls; }));
+    Subscription ownerOfLast = signal->Connect([last] {});
+    first.reset();
+    last.reset();
+    Subscription trigger;
+    switch (drop) {
+      case Drop::Dispose: owner.Dispose(); break;
+      case Drop::DisposeDuringEmit:
+        trigger = signal->Connect([&] { owner.Dispose(); });
+        signal->Emit();
+        trigger.Dispose();
+        break;
+      case Drop::Clear: signal->Clear(); break;
+      case Drop::Destroy: signal.reset(); break;
+    }
+    if (!signal) continue;
+    calls = 0;
+    signal->Emit();
+    EXPECT_EQ(calls, drop == Drop::Clear ? 0 : 1);  // only the last one is left
+    ownerOfLast.Dispose();
+    EXPECT_EQ(signal->Count(), 0u);
+  }
 }
 
 TEST(Signal, SubscriptionMayOutliveSignal) {

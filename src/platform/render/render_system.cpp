@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
+#include <vector>
 
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
@@ -31,18 +33,7 @@ void RenderSystem::Remove(Renderer& renderer) {
 
 Subscription RenderSystem::AddOverlay(int order, std::function<void(RenderDevice&)> draw) {
   assert(draw && "AddOverlay needs a drawing function");
-  auto overlay = std::make_shared<Overlay>(Overlay{order, _nextSequence++, std::move(draw)});
-  auto& list = _overlays->list;
-  list.insert(std::upper_bound(list.begin(), list.end(), overlay,
-                               [](const auto& a, const auto& b) { return a->order < b->order; }),
-              overlay);
-  std::weak_ptr<Overlays> weakList = _overlays;
-  std::weak_ptr<Overlay> weakOverlay = overlay;
-  return Subscription([weakList, weakOverlay] {
-    auto list = weakList.lock();
-    auto overlay = weakOverlay.lock();
-    if (list && overlay) std::erase(list->list, overlay);
-  });
+  return _overlays[order].Connect(std::move(draw));
 }
 
 const std::string& RenderSystem::defaultFontPath() {
@@ -78,12 +69,11 @@ void RenderSystem::Render(bool present) {
   _drawList.clear();
   _device->SetClip(std::nullopt);
 
-  auto overlays = _overlays->list;
-  for (auto& overlay : overlays) {
-    // Skip an overlay removed by an earlier one during this frame.
-    if (std::find(_overlays->list.begin(), _overlays->list.end(), overlay) != _overlays->list.end())
-      overlay->draw(*_device);
-  }
+  // Snapshots first: an overlay added by another during the frame waits for the next.
+  std::vector<std::pair<const Overlays*, Overlays::Snapshot>> walk;
+  walk.reserve(_overlays.size());
+  for (const auto& [order, overlays] : _overlays) walk.emplace_back(&overlays, overlays.TakeSnapshot());
+  for (const auto& [overlays, snapshot] : walk) overlays->EmitTo(snapshot, *_device);
   if (present) _device->EndFrame();
 }
 

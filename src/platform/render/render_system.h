@@ -1,10 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <memory>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "core/signal.h"
 #include "core/subscription.h"
 #include "platform/render/render_device.h"
 
@@ -51,19 +52,13 @@ class RenderSystem {
     Renderer* renderer;
     long sequence;
   };
-  struct Overlay {
-    int order;
-    long sequence;
-    std::function<void(RenderDevice&)> draw;
-  };
-  struct Overlays {
-    std::vector<std::shared_ptr<Overlay>> list;
-  };
+  // One list per order: the map walks the orders, each list keeps ties in the order added.
+  using Overlays = Signal<RenderDevice&>;
 
   Scene& _scene;
   RenderDevice* _device;
   std::vector<Entry> _renderers;
-  std::shared_ptr<Overlays> _overlays = std::make_shared<Overlays>();
+  std::map<int, Overlays> _overlays;
   std::vector<Entry> _drawList;
   long _nextSequence = 0;
   std::string _fontPath;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/render/camera.h"
 #include "platform/render/offscreen_device.h"
 #include "platform/render/sprite_renderer.h"
@@ -96,6 +99,25 @@ TEST_F(RenderFixture, DrawsThroughTheMainCameraBySortingOrderThenOverlays) {
   scene.FlushDestroyed();
   EXPECT_EQ(system.RendererCount(), listed - 1);
   system.Render();
+}
+
+TEST_F(RenderFixture, OverlayChangesDuringTheWalkShowOnTheNextFrame) {
+  std::vector<std::string> drawn;
+  Subscription second, tie, above;
+  auto first = system.AddOverlay(0, [&](RenderDevice&) {
+    drawn.push_back("first");
+    if (!second.IsActive()) return;
+    second.Dispose();  // not reached yet: not drawn
+    tie = system.AddOverlay(0, [&](RenderDevice&) { drawn.push_back("tie"); });
+    above = system.AddOverlay(1, [&](RenderDevice&) { drawn.push_back("above"); });
+  });
+  second = system.AddOverlay(0, [&](RenderDevice&) { drawn.push_back("second"); });
+
+  system.Render();
+  EXPECT_EQ(drawn, (std::vector<std::string>{"first"}));
+  drawn.clear();
+  system.Render();
+  EXPECT_EQ(drawn, (std::vector<std::string>{"first", "tie", "above"}));
 }
 
 TEST_F(RenderFixture, CameraConvertsBetweenScreenAndWorld) {
