@@ -1,11 +1,13 @@
 #include "app/app_main.h"
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/content_roots.h"
+#include "app/level_map_validation.h"
 #include "app/register_app_components.h"
 #include "app/runner.h"
 #include "platform/base/log.h"
@@ -19,8 +21,15 @@ int Validate(const CommandLine& cl) {
   RegisterAppComponents();
   EngineOptions options;
   options.contentRoots = ContentRoots(cl.contentDir);
+  const std::filesystem::path& root = options.contentRoots.front();
+  if (std::string problem = ContentFolderProblem(root); !problem.empty()) {
+    std::cerr << "rollbound: " << problem << "\n";
+    return 1;
+  }
   Engine engine(options);  // registers the engine's own component types
   auto errors = engine.resources().ValidateAll();
+  auto levels = ValidateLevelMaps(engine.resources(), root);
+  errors.insert(errors.end(), levels.begin(), levels.end());
   for (const auto& e : errors) std::cerr << e.ToString() << "\n";
   if (!errors.empty()) {
     std::cerr << "rollbound: " << errors.size() << " content error(s) in " << options.contentRoots.front().string()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/message_broker.h"
 #include "flow/game_data.h"
@@ -24,11 +25,18 @@ Subscription StartLevelDirectly(Scene& scene, int level, std::string* error) {
   Resources* resources = GameStorage::Assets();
   if (!resources) return fail("no content to start level " + std::to_string(level) + " from");
   int firstPlayable = 0, lastPlayable = 0;
+  // A world record that does not load may be the one that holds the level: say so.
+  std::string unreadable;
   for (int chapter = 1;; ++chapter) {
     std::string path = "Data/Chapter/Chapter " + std::to_string(chapter);
     if (!resources->Exists(path)) break;
-    auto world = resources->Record<World>(path);
-    if (!world) continue;
+    std::vector<JsonError> errors;
+    auto world = resources->Record<World>(path, &errors);
+    if (!world) {
+      unreadable += "; the world record " + resources->FileLabel(path) + " cannot be read" +
+                    (errors.empty() ? std::string() : ": " + errors.front().ToString());
+      continue;
+    }
     for (auto& map : world->maps) {
       // Listed levels whose maps have not shipped yet cannot be played.
       if (!HasLevelMap(map.id)) continue;
@@ -45,7 +53,7 @@ Subscription StartLevelDirectly(Scene& scene, int level, std::string* error) {
   std::string why = "there is no level " + std::to_string(level);
   if (firstPlayable)
     why += " to play (levels " + std::to_string(firstPlayable) + " to " + std::to_string(lastPlayable) + " have maps)";
-  return fail(why);
+  return fail(why + unreadable);
 }
 
 }  // namespace rb

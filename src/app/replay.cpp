@@ -35,7 +35,7 @@ bool Replay::Load(const std::string& file, std::string& error) {
     const auto& version = (*json)["version"];
     if (!version.is_number_integer() || version.get<long long>() != kVersion) {
       error = file + ": version: this build reads replays of version " + std::to_string(kVersion) + ", got " +
-              version.dump();
+              DumpJson(version);
       return false;
     }
   }

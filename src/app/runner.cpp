@@ -14,6 +14,7 @@
 #include "core/message_broker.h"
 #include "platform/base/data_directory.h"
 #include "platform/base/local_clock.h"
+#include "platform/base/json_io.h"
 #include "platform/base/log.h"
 #include "platform/base/settings.h"
 #include "platform/engine/engine.h"
@@ -318,7 +319,7 @@ int Runner::Finish() {
     std::string error;
     if (!_recording.Save(_cl.recordFile, error)) _errors.push_back("record: " + error);
   }
-  if (_cl.headless) std::cout << Report().dump() << std::endl;
+  if (_cl.headless) std::cout << DumpJson(Report()) << std::endl;
   for (const auto& e : _errors) std::cerr << "rollbound: " << e << "\n";
   return _errors.empty() ? 0 : 1;
 }

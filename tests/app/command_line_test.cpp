@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/app_main.h"
 #include "app/command_line.h"
 #include "app/replay.h"
@@ -99,6 +101,46 @@ TEST(AppMain, ValidatePassesOnContentAndFailsOnABrokenCopy) {
   EXPECT_EQ(RunMain({"--validate", "--content", dir.string()}), 1);
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("Bad.json: components[0].mass"), std::string::npos) << err;
+  std::filesystem::remove_all(dir);
+}
+
+// Nothing to check is a failure, not "content OK"; so is a level map without its manager.
+TEST(AppMain, ValidateFailsOnNoContentAndOnALevelWithoutAMapManager) {
+  auto dir = std::filesystem::temp_directory_path() / "rb_validate_cases";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "empty");
+  std::ofstream(dir / "plain.json") << "{}";
+  for (const std::string& root : {(dir / "missing").string(), (dir / "empty").string(), (dir / "plain.json").string()}) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunMain({"--validate", "--content", root}), 1) << root;
+    std::string out = testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out.find("content OK"), std::string::npos) << root;
+  }
+  std::filesystem::create_directories(dir / "levels" / "MyMaps");
+  std::ofstream(dir / "levels" / "MyMaps" / "map_1.json") << "{}";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunMain({"--validate", "--content", (dir / "levels").string()}), 1);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("map_1.json"), std::string::npos) << err;
+  EXPECT_NE(err.find("MapManager"), std::string::npos) << err;
+  std::filesystem::remove_all(dir);
+}
+
+// A damaged stored text is not UTF-8; the report still comes out, with the byte replaced.
+TEST(AppMain, TheHeadlessReportIsWrittenWhateverBytesAStoredTextHolds) {
+  auto dir = std::filesystem::temp_directory_path() / "rb_bad_utf8";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  SqliteStore::Open(dir / "store.db")->SetString("note", "caf\xe9 \xff");
+  testing::internal::CaptureStdout();
+  int code = RunMain({"--headless", "--frames", "2", "--data-dir", dir.string()});
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(code, 0);
+  auto report = nlohmann::json::parse(out.substr(out.find('{')), nullptr, false);
+  ASSERT_FALSE(report.is_discarded()) << out;
+  EXPECT_EQ(report["store"]["note"], "caf\xef\xbf\xbd \xef\xbf\xbd");
   std::filesystem::remove_all(dir);
 }
 

@@ -88,6 +88,10 @@ std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, Js
   return parsed;
 }
 
+std::string DumpJson(const nlohmann::json& value) {
+  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 bool WriteJsonFile(const std::filesystem::path& file, const nlohmann::json& value, std::string* error) {
   auto fail = [&](const std::string& message) {
     if (error) *error = file.string() + ": " + message;

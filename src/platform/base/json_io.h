@@ -28,6 +28,10 @@ std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, Js
 // it to disk and renames it over the target, so a crash leaves either the old or the new file.
 bool WriteJsonFile(const std::filesystem::path& file, const nlohmann::json& value, std::string* error);
 
+// The value as one line of JSON text. Never fails: bytes that are not UTF-8 (a damaged
+// stored text, a file name) come out as U+FFFD, so a report is always written.
+std::string DumpJson(const nlohmann::json& value);
+
 // Parses text; on failure returns nothing and fills error with a message naming line and column.
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* error);
 

@@ -1,0 +1,51 @@
+#include "app/level_map_validation.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/scene/resources.h"
+
+namespace rb {
+
+namespace fs = std::filesystem;
+
+std::string ContentFolderProblem(const fs::path& root) {
+  std::error_code ec;
+  if (!fs::exists(root, ec)) return "the content folder " + root.string() + " does not exist";
+  if (!fs::is_directory(root, ec)) return root.string() + " is not a folder; --content names a content folder";
+  for (auto& entry : fs::recursive_directory_iterator(root, ec))
+    if (entry.is_regular_file() && entry.path().extension() == ".json") return "";
+  return "the content folder " + root.string() + " holds no .json file: nothing to check";
+}
+
+namespace {
+
+bool HasMapManager(const nlohmann::json& tree) {
+  auto components = tree.find("components");
+  if (components == tree.end() || !components->is_array()) return false;
+  for (const auto& c : *components)
+    if (c.is_object() && c.value("type", nlohmann::json()).is_string() && c["type"] == "MapManager") return true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<JsonError> ValidateLevelMaps(Resources& resources, const fs::path& root) {
+  std::vector<JsonError> out;
+  std::error_code ec;
+  const fs::path maps = root / "MyMaps";
+  if (!fs::is_directory(maps, ec)) return out;
+  for (auto& entry : fs::directory_iterator(maps, ec)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    std::string resourcePath = "MyMaps/" + entry.path().stem().string();
+    std::vector<JsonError> errors;
+    auto tree = resources.Template(resourcePath, errors);
+    // A map that does not even load is reported by the general check already.
+    if (!tree || !errors.empty()) continue;
+    if (!tree->is_object() || !HasMapManager(*tree))
+      out.push_back({resources.FileLabel(resourcePath), "components",
+                     "a level map needs a MapManager component at its root; add {\"type\": \"MapManager\", ...}"});
+  }
+  return out;
+}
+
+}  // namespace rb

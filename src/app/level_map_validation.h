@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/base/json_io.h"
+
+namespace rb {
+
+class Resources;
+
+// Why a folder named as the content to check cannot be: missing, not a folder, or
+// holding no .json file at all. Empty when it can be checked.
+std::string ContentFolderProblem(const std::filesystem::path& root);
+
+// Every level map the content ships ("MyMaps/..." under root) must build a
+// MapManager at its root; one per map that does not.
+std::vector<JsonError> ValidateLevelMaps(Resources& resources, const std::filesystem::path& root);
+
+}  // namespace rb
