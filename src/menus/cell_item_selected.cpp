@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/saturating.h"
 #include "flow/game_data.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -59,7 +60,7 @@ void CellItemSelected::ClickAds() {
   AdsManager::Instance().ShowRewardedVideo([self, item, label](bool success) {
     if (!success) return;
     // This video completes a unit.
-    if (item->AmountAds() + 1 >= item->PriceAds())
+    if (SaturatingAdd(item->AmountAds(), 1) >= item->PriceAds())
       if (TrackingManager* tracking = TrackingManager::instance) tracking->BuyItemInShop(label);
     item->BuyAds();
     if (CellItemSelected* cell = self.Get())

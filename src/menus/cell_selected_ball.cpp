@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/message_broker.h"
+#include "core/saturating.h"
 #include "flow/game_data.h"
 #include "menus/menu_world_popup.h"
 #include "menus/popup_selected_ball.h"
@@ -124,7 +125,7 @@ void CellSelectedBall::ClickAds() {
   AdsManager::Instance().ShowRewardedVideo([ball, self](bool success) {
     if (!success) return;
     bool wasOwned = ball->unlock().Value();
-    ball->SetCountWatchAds(ball->countWatchAds() + 1);
+    ball->SetCountWatchAds(SaturatingAdd(ball->countWatchAds(), 1));
     CellSelectedBall* cell = self.Get();
     if (cell && cell->_ballData == ball) cell->WriteAdsTexts();
     if (wasOwned || !ball->unlock().Value()) return;

@@ -1,7 +1,8 @@
 #include "progress/item.h"
 
-#include "progress/game_storage.h"
+#include "core/saturating.h"
 #include "platform/store/key_value_store.h"
+#include "progress/game_storage.h"
 
 namespace rb {
 
@@ -26,7 +27,7 @@ int Item::AmountAds() const { return GameStorage::Store().GetInt(AmountAdsKey(),
 
 void Item::SetAmountAds(int value) {
   if (value >= _priceAds) {
-    Amount().SetValue(Amount().Value() + 1);
+    Amount().SetValue(SaturatingAdd(Amount().Value(), 1));
     value = 0;
   }
   GameStorage::Store().SetInt(AmountAdsKey(), value);
@@ -37,11 +38,11 @@ std::string Item::AdsTxt() const { return std::to_string(AmountAds()) + "/" + st
 bool Item::BuyCoin(int coin, int& currentCoin) {
   currentCoin = coin;
   if (coin < _price) return false;
-  currentCoin = coin - _price;
-  Amount().SetValue(Amount().Value() + 1);
+  currentCoin = SaturatingSub(coin, _price);
+  Amount().SetValue(SaturatingAdd(Amount().Value(), 1));
   return true;
 }
 
-void Item::BuyAds() { SetAmountAds(AmountAds() + 1); }
+void Item::BuyAds() { SetAmountAds(SaturatingAdd(AmountAds(), 1)); }
 
 }  // namespace rb

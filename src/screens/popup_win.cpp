@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/message_broker.h"
+#include "core/saturating.h"
 #include "flow/game_data.h"
 #include "flow/level_messages.h"
 #include "flow/menu_messages.h"
@@ -87,7 +88,7 @@ void PopupWin::Describe(TypeBuilder<PopupWin>& t) {
       .Field("_mainPanel", &PopupWin::_mainPanel);
 }
 
-int PopupWin::VideoPayout(int coinInMap, int bonus) { return std::max(coinInMap + bonus, kMinVideoPayout); }
+int PopupWin::VideoPayout(int coinInMap, int bonus) { return std::max(SaturatingAdd(coinInMap, bonus), kMinVideoPayout); }
 
 void PopupWin::Awake() {
   if (Canvas* canvas = _canvas.Get()) canvas->SetEnabled(false);
@@ -149,9 +150,9 @@ void PopupWin::Show() {
   SetTexts();
   RevealStars();
   HoldButtons();
-  data.Coin().SetValue(data.Coin().Value() + coinInMap + _bonus);
+  data.Coin().SetValue(SaturatingAdd(data.Coin().Value(), SaturatingAdd(coinInMap, _bonus)));
   if (TrackingManager* tracking = TrackingManager::instance)
-    tracking->LogGetCoinLv(std::to_string(lv), coinInMap, _bonus, coinInMap + _bonus);
+    tracking->LogGetCoinLv(std::to_string(lv), coinInMap, _bonus, SaturatingAdd(coinInMap, _bonus));
 }
 
 void PopupWin::SetTexts() {
@@ -235,7 +236,7 @@ void PopupWin::OnVideo() {
     SetShown(win->_adsCoinBtn, false);
     auto& data = GameData::Instance();
     int payout = VideoPayout(data.CoinInMap().Value(), win->_bonus);
-    data.Coin().SetValue(data.Coin().Value() + payout);
+    data.Coin().SetValue(SaturatingAdd(data.Coin().Value(), payout));
     PlayCounterSound();
     win->RunCounter(win->_coinReward, payout);
   });
