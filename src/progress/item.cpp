@@ -1,5 +1,7 @@
 #include "progress/item.h"
 
+#include <climits>
+
 #include "core/saturating.h"
 #include "platform/store/key_value_store.h"
 #include "progress/game_storage.h"
@@ -19,7 +21,7 @@ std::string Item::AmountKey() const { return std::string("amount_item_") + EnumN
 std::string Item::AmountAdsKey() const { return std::string("amount_ads_item_") + EnumName(_itemType); }
 
 IntReactiveProperty& Item::Amount() {
-  if (!_amount) _amount.emplace(AmountKey(), _amountDefault);
+  if (!_amount) _amount.emplace(AmountKey(), _amountDefault, nullptr, StoredRange{0, INT_MAX});
   return _amount->Property();
 }
 
