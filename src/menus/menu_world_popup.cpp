@@ -15,6 +15,7 @@
 #include "platform/base/log.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scene.h"
+#include "platform/store/store_transaction.h"
 #include "platform/tween/tween_animation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -456,6 +457,8 @@ void MenuWorldPopup::ClickAdsUnlockTime() {
     MenuWorldPopup* menu = self.Get();
     auto w = world.lock();
     if (!success || !menu || !w) return;
+    // The moved start and the opening it may bring are kept together.
+    StoreTransaction video(GameStorage::Store());
     w->ClickUnlockTime(menu->scene().realTimers());
     menu->SetBtn();
   });

@@ -4,6 +4,7 @@
 
 #include "core/saturating.h"
 #include "platform/store/key_value_store.h"
+#include "platform/store/store_transaction.h"
 #include "progress/game_storage.h"
 
 namespace rb {
@@ -28,6 +29,7 @@ IntReactiveProperty& Item::Amount() {
 int Item::AmountAds() const { return GameStorage::Store().GetInt(AmountAdsKey(), 0); }
 
 void Item::SetAmountAds(int value) {
+  StoreTransaction earn(GameStorage::Store());
   if (value >= _priceAds) {
     Amount().SetValue(SaturatingAdd(Amount().Value(), 1));
     value = 0;

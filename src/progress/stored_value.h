@@ -12,6 +12,7 @@
 #include "core/subscription.h"
 #include "platform/base/log.h"
 #include "platform/store/key_value_store.h"
+#include "platform/store/store_transaction.h"
 #include "progress/game_storage.h"
 
 namespace rb {
@@ -36,7 +37,8 @@ struct StoredRange {
 // A persisted observable (an int, or a flag stored as 1 and 0): read from its key in
 // GameStorage::Store() when made, with the default when the key is missing, and
 // written back on every change, so once at creation too. `onChange`, when given, runs
-// before each write. The writer holds the key, not the owner, so the owner may move.
+// before each write, and what it writes commits with the value. The writer holds the
+// key, not the owner, so the owner may move.
 template <class T>
   requires(std::is_same_v<T, int> || std::is_same_v<T, bool>)
 class StoredValue {
@@ -45,6 +47,7 @@ class StoredValue {
               std::optional<StoredRange> range = {})
       : _property(std::make_unique<ReactiveProperty<T>>(Read(key, defaultValue, range))) {
     _writer = _property->Subscribe([key = std::move(key), onChange = std::move(onChange)](const T& value) {
+      StoreTransaction change(GameStorage::Store());
       if (onChange) onChange(value);
       Write(key, value);
     });

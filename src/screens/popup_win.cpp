@@ -14,6 +14,7 @@
 #include "platform/base/log.h"
 #include "platform/scene/scene.h"
 #include "platform/store/key_value_store.h"
+#include "platform/store/store_transaction.h"
 #include "platform/tween/tween_animation.h"
 #include "platform/tween/value_tweens.h"
 #include "platform/ui/button.h"
@@ -105,6 +106,8 @@ void PopupWin::Start() {
 }
 
 void PopupWin::OnWin() {
+  // The win's flags, stars, unlocks and coins are kept together or not at all.
+  StoreTransaction settle(GameStorage::Store());
   auto& data = GameData::Instance();
   _completeChapter = false;
   Map* map = data.CurrentMap();
@@ -268,6 +271,7 @@ void PopupWin::SettleSkin(std::function<void()> next) {
 void PopupWin::HandleRecieveStraight(const std::function<void(bool)>& cb) {
   auto& balls = BallDataManager::Instance();
   std::shared_ptr<BallData> skin = balls.TempBallInGame();
+  StoreTransaction grant(GameStorage::Store());
   skin->unlock().SetValue(true);
   if (const auto& current = balls.CurrentBall()) current->isPick().SetValue(false);
   balls.SetCurrentBall(skin);
