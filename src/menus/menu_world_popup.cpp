@@ -99,7 +99,8 @@ void MenuWorldPopup::Describe(TypeBuilder<MenuWorldPopup>& t) {
       .Field("_scrollerOffset", &MenuWorldPopup::_scrollerOffset)
       .Field("_tweenTime", &MenuWorldPopup::_tweenTime)
       .Field("_mainPanel", &MenuWorldPopup::_mainPanel)
-      .Field("_coinTxt", &MenuWorldPopup::_coinTxt);
+      .Field("_coinTxt", &MenuWorldPopup::_coinTxt)
+      .Field("_saveNotice", &MenuWorldPopup::_saveNotice);
 }
 
 void MenuWorldPopup::Awake() {
@@ -128,6 +129,7 @@ void MenuWorldPopup::Awake() {
   for (auto& world : _worldList)
     _diposable += world->cbCompleteChapter.Connect([this](int completedId) { OnChapterComplete(completedId); });
   GameData::Instance().TotalWorld = _worldList;
+  SetShownObject(_saveNotice.Get(), GameStorage::Store().IsReadOnly());
   if (_coinTxt)
     _diposable += GameData::Instance().Coin().Subscribe([this](const int& coin) { SetText(_coinTxt, std::to_string(coin)); });
 }
