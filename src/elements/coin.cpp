@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/saturating.h"
 #include "flow/game_data.h"
 #include "platform/render/text_renderer.h"
 #include "sound/sound_manager.h"
@@ -19,7 +20,7 @@ void SetFirstText(GameObject& object, const std::string& text) {
 
 void Coin::Add() {
   auto& coins = GameData::Instance().CoinInMap();
-  coins.SetValue(coins.Value() + _amountCoin);
+  coins.SetValue(SaturatingAdd(coins.Value(), _amountCoin));
   DisableTrigger();
   if (auto* s = SoundManager::Instance()) s->coin();
   FlyAway(3);

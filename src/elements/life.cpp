@@ -2,6 +2,7 @@
 
 #include "ball/player.h"
 #include "core/message_broker.h"
+#include "core/saturating.h"
 #include "flow/game_data.h"
 #include "flow/level_messages.h"
 #include "platform/base/log.h"
@@ -23,7 +24,7 @@ void Life::Add() {
   if (!trigger || !trigger->enabled()) return;  // taken already
   if (SoundManager* sound = SoundManager::Instance()) sound->Star();
   DisableTrigger();
-  if (auto item = GameData::Instance().Life()) item->Amount().SetValue(item->Amount().Value() + 1);
+  if (auto item = GameData::Instance().Life()) item->Amount().SetValue(SaturatingAdd(item->Amount().Value(), 1));
   else Log::Error("Life pickup \"" + gameObject().name + "\": the item Item/Life cannot be loaded; no life given");
   Collider2D* touched = touchingCollider();
   if (Player* player = touched ? touched->gameObject().GetComponentInParent<Player>() : nullptr) player->Laugh();

@@ -1,5 +1,6 @@
 #include "flow/game_data.h"
 
+#include "core/saturating.h"
 #include "platform/base/log.h"
 #include "platform/scene/resources.h"
 #include "progress/game_storage.h"
@@ -79,7 +80,7 @@ Map* GameData::CurrentMap() {
 
 bool GameData::EnoughCoin(int coin) {
   if (Coin().Value() < coin) return false;
-  Coin().SetValue(Coin().Value() - coin);
+  Coin().SetValue(SaturatingSub(Coin().Value(), coin));
   return true;
 }
 

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "core/saturating.h"
 #include "flow/game_data.h"
+#include "platform/store/store_transaction.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "progress/game_storage.h"
 #include "services/ads_manager.h"
 #include "services/tracking_manager.h"
 
@@ -41,6 +44,8 @@ void CellItemSelected::ClickBuyCoin() {
   auto item = TheItem();
   if (!item) return;
   auto& coins = GameData::Instance().Coin();
+  // The stock and the debit are kept together.
+  StoreTransaction purchase(GameStorage::Store());
   int coin = coins.Value();
   int rest = coin;
   item->BuyCoin(coin, rest);
@@ -59,7 +64,7 @@ void CellItemSelected::ClickAds() {
   AdsManager::Instance().ShowRewardedVideo([self, item, label](bool success) {
     if (!success) return;
     // This video completes a unit.
-    if (item->AmountAds() + 1 >= item->PriceAds())
+    if (SaturatingAdd(item->AmountAds(), 1) >= item->PriceAds())
       if (TrackingManager* tracking = TrackingManager::instance) tracking->BuyItemInShop(label);
     item->BuyAds();
     if (CellItemSelected* cell = self.Get())

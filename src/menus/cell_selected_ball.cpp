@@ -3,13 +3,16 @@
 #include <string>
 
 #include "core/message_broker.h"
+#include "core/saturating.h"
 #include "flow/game_data.h"
 #include "menus/menu_world_popup.h"
 #include "menus/popup_selected_ball.h"
+#include "platform/store/store_transaction.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "progress/ball_data.h"
+#include "progress/game_storage.h"
 #include "services/ads_manager.h"
 #include "services/tracking_manager.h"
 #include "sound/sound_manager.h"
@@ -92,6 +95,7 @@ void CellSelectedBall::Unlock(BallData& ball) {
 
 void CellSelectedBall::ClickPick() {
   if (!_ballData) return;
+  StoreTransaction pick(GameStorage::Store());
   if (SoundManager* sound = SoundManager::Instance()) sound->PickPlayer();
   if (PopupSelectedBall* screen = _selectedBall.Get()) screen->SelectBall(_ballData);
   MessageBroker::Default().Publish(MenuWorldPopup::MessageResetGroupBtn{});
@@ -102,6 +106,8 @@ void CellSelectedBall::ClickPick() {
 void CellSelectedBall::ClickCoin() {
   if (!_ballData) return;
   SoundManager* sound = SoundManager::Instance();
+  // The debit and the unlock are kept together: coins are never spent on a skin not owned.
+  StoreTransaction purchase(GameStorage::Store());
   if (!GameData::Instance().EnoughCoin(_ballData->price)) {
     if (sound) sound->UnlockFail();
     return;
@@ -124,7 +130,7 @@ void CellSelectedBall::ClickAds() {
   AdsManager::Instance().ShowRewardedVideo([ball, self](bool success) {
     if (!success) return;
     bool wasOwned = ball->unlock().Value();
-    ball->SetCountWatchAds(ball->countWatchAds() + 1);
+    ball->SetCountWatchAds(SaturatingAdd(ball->countWatchAds(), 1));
     CellSelectedBall* cell = self.Get();
     if (cell && cell->_ballData == ball) cell->WriteAdsTexts();
     if (wasOwned || !ball->unlock().Value()) return;

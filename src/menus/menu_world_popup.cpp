@@ -15,6 +15,7 @@
 #include "platform/base/log.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scene.h"
+#include "platform/store/store_transaction.h"
 #include "platform/tween/tween_animation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -106,7 +107,8 @@ void MenuWorldPopup::Describe(TypeBuilder<MenuWorldPopup>& t) {
       .Field("_scrollerOffset", &MenuWorldPopup::_scrollerOffset)
       .Field("_tweenTime", &MenuWorldPopup::_tweenTime)
       .Field("_mainPanel", &MenuWorldPopup::_mainPanel)
-      .Field("_coinTxt", &MenuWorldPopup::_coinTxt);
+      .Field("_coinTxt", &MenuWorldPopup::_coinTxt)
+      .Field("_saveNotice", &MenuWorldPopup::_saveNotice);
 }
 
 void MenuWorldPopup::Awake() {
@@ -142,6 +144,7 @@ void MenuWorldPopup::Awake() {
   for (auto& world : _worldList)
     bag() += world->cbCompleteChapter.Connect([this](int completedId) { OnChapterComplete(completedId); });
   GameData::Instance().TotalWorld = _worldList;
+  SetShownObject(_saveNotice.Get(), GameStorage::Store().IsReadOnly());
   if (_coinTxt)
     bag() += GameData::Instance().Coin().Subscribe([this](const int& coin) { SetText(_coinTxt, std::to_string(coin)); });
 }
@@ -467,6 +470,8 @@ void MenuWorldPopup::ClickAdsUnlockTime() {
     MenuWorldPopup* menu = self.Get();
     auto w = world.lock();
     if (!success || !menu || !w) return;
+    // The moved start and the opening it may bring are kept together.
+    StoreTransaction video(GameStorage::Store());
     w->ClickUnlockTime(menu->scene().realTimers());
     menu->SetBtn();
   });

@@ -105,6 +105,7 @@ class MenuWorldPopup : public Component, public ScrollListDataSource {
   // The panel whose entrance animation restarts on every opening; optional.
   Ref<GameObject> _mainPanel;
   Ref<Text> _coinTxt;  // optional coin balance
+  Ref<GameObject> _saveNotice;  // optional; shown while progress cannot be saved
 
   std::vector<std::shared_ptr<World>> _worldList;
   int _id = 0;

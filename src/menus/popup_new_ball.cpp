@@ -8,12 +8,14 @@
 #include "menus/popup_notify_receive_ball.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene.h"
+#include "platform/store/store_transaction.h"
 #include "platform/tween/tween_animation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "progress/ball_data.h"
 #include "progress/ball_data_manager.h"
+#include "progress/game_storage.h"
 #include "services/ads_manager.h"
 #include "services/tracking_manager.h"
 
@@ -112,8 +114,11 @@ void PopupNewBall::OnVideo(bool success) {
     ClickNothank();
     return;
   }
-  skin->unlock().SetValue(true);
-  balls.Pick(skin);
+  {
+    StoreTransaction grant(GameStorage::Store());
+    skin->unlock().SetValue(true);
+    balls.Pick(skin);
+  }
   if (TrackingManager* tracking = TrackingManager::instance)
     tracking->UnlockNewSkin(source, GameData::Instance().Lv().Value(), balls.CurrentBall()->newName);
 

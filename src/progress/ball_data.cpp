@@ -1,5 +1,6 @@
 #include "progress/ball_data.h"
 
+#include "platform/store/store_transaction.h"
 #include "progress/stored_value.h"
 
 namespace rb {
@@ -56,6 +57,7 @@ BoolReactiveProperty& BallData::isPick() {
 int BallData::countWatchAds() const { return GameStorage::Store().GetInt("count_watch_ads" + name, 0); }
 
 void BallData::SetCountWatchAds(int value) {
+  StoreTransaction watched(GameStorage::Store());
   if (value >= amountAds) unlock().SetValue(true);
   GameStorage::Store().SetInt("count_watch_ads" + name, value);
 }

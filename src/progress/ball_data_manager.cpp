@@ -5,6 +5,7 @@
 #include "progress/game_storage.h"
 #include "platform/scene/resources.h"
 #include "platform/base/log.h"
+#include "platform/store/store_transaction.h"
 
 namespace rb {
 
@@ -76,6 +77,7 @@ void BallDataManager::SettlePick() {
 
 void BallDataManager::Pick(const std::shared_ptr<BallData>& ball) {
   if (!ball) return;
+  StoreTransaction pick(GameStorage::Store());
   for (auto& other : _ballDatas)
     if (other != ball) other->isPick().SetValue(false);
   ball->isPick().SetValue(true);

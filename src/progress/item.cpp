@@ -1,7 +1,11 @@
 #include "progress/item.h"
 
-#include "progress/game_storage.h"
+#include <climits>
+
+#include "core/saturating.h"
 #include "platform/store/key_value_store.h"
+#include "platform/store/store_transaction.h"
+#include "progress/game_storage.h"
 
 namespace rb {
 
@@ -18,15 +22,16 @@ std::string Item::AmountKey() const { return std::string("amount_item_") + EnumN
 std::string Item::AmountAdsKey() const { return std::string("amount_ads_item_") + EnumName(_itemType); }
 
 IntReactiveProperty& Item::Amount() {
-  if (!_amount) _amount.emplace(AmountKey(), _amountDefault);
+  if (!_amount) _amount.emplace(AmountKey(), _amountDefault, nullptr, StoredRange{0, INT_MAX});
   return _amount->Property();
 }
 
 int Item::AmountAds() const { return GameStorage::Store().GetInt(AmountAdsKey(), 0); }
 
 void Item::SetAmountAds(int value) {
+  StoreTransaction earn(GameStorage::Store());
   if (value >= _priceAds) {
-    Amount().SetValue(Amount().Value() + 1);
+    Amount().SetValue(SaturatingAdd(Amount().Value(), 1));
     value = 0;
   }
   GameStorage::Store().SetInt(AmountAdsKey(), value);
@@ -37,11 +42,11 @@ std::string Item::AdsTxt() const { return std::to_string(AmountAds()) + "/" + st
 bool Item::BuyCoin(int coin, int& currentCoin) {
   currentCoin = coin;
   if (coin < _price) return false;
-  currentCoin = coin - _price;
-  Amount().SetValue(Amount().Value() + 1);
+  currentCoin = SaturatingSub(coin, _price);
+  Amount().SetValue(SaturatingAdd(Amount().Value(), 1));
   return true;
 }
 
-void Item::BuyAds() { SetAmountAds(AmountAds() + 1); }
+void Item::BuyAds() { SetAmountAds(SaturatingAdd(AmountAds(), 1)); }
 
 }  // namespace rb

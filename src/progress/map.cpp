@@ -14,7 +14,7 @@ std::string Map::UnlockKey() const { return "Unlock_Level_" + std::to_string(id)
 std::string Map::RewardFirstTimeKey() const { return "firstReward_" + std::to_string(id); }
 
 IntReactiveProperty& Map::star() {
-  if (!_star) _star.emplace(StarKey(), -1);
+  if (!_star) _star.emplace(StarKey(), -1, nullptr, StoredRange{-1, 2});
   return _star->Property();
 }
 

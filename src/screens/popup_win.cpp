@@ -7,12 +7,14 @@
 #include <utility>
 
 #include "core/message_broker.h"
+#include "core/saturating.h"
 #include "flow/game_data.h"
 #include "flow/level_messages.h"
 #include "flow/menu_messages.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene.h"
 #include "platform/store/key_value_store.h"
+#include "platform/store/store_transaction.h"
 #include "platform/tween/tween_animation.h"
 #include "platform/tween/value_tweens.h"
 #include "platform/ui/button.h"
@@ -87,7 +89,7 @@ void PopupWin::Describe(TypeBuilder<PopupWin>& t) {
       .Field("_mainPanel", &PopupWin::_mainPanel);
 }
 
-int PopupWin::VideoPayout(int coinInMap, int bonus) { return std::max(coinInMap + bonus, kMinVideoPayout); }
+int PopupWin::VideoPayout(int coinInMap, int bonus) { return std::max(SaturatingAdd(coinInMap, bonus), kMinVideoPayout); }
 
 void PopupWin::Awake() {
   if (Canvas* canvas = _canvas.Get()) canvas->SetEnabled(false);
@@ -104,6 +106,8 @@ void PopupWin::Start() {
 }
 
 void PopupWin::OnWin() {
+  // The win's flags, stars, unlocks and coins are kept together or not at all.
+  StoreTransaction settle(GameStorage::Store());
   auto& data = GameData::Instance();
   _completeChapter = false;
   Map* map = data.CurrentMap();
@@ -149,9 +153,9 @@ void PopupWin::Show() {
   SetTexts();
   RevealStars();
   HoldButtons();
-  data.Coin().SetValue(data.Coin().Value() + coinInMap + _bonus);
+  data.Coin().SetValue(SaturatingAdd(data.Coin().Value(), SaturatingAdd(coinInMap, _bonus)));
   if (TrackingManager* tracking = TrackingManager::instance)
-    tracking->LogGetCoinLv(std::to_string(lv), coinInMap, _bonus, coinInMap + _bonus);
+    tracking->LogGetCoinLv(std::to_string(lv), coinInMap, _bonus, SaturatingAdd(coinInMap, _bonus));
 }
 
 void PopupWin::SetTexts() {
@@ -235,7 +239,7 @@ void PopupWin::OnVideo() {
     SetShown(win->_adsCoinBtn, false);
     auto& data = GameData::Instance();
     int payout = VideoPayout(data.CoinInMap().Value(), win->_bonus);
-    data.Coin().SetValue(data.Coin().Value() + payout);
+    data.Coin().SetValue(SaturatingAdd(data.Coin().Value(), payout));
     PlayCounterSound();
     win->RunCounter(win->_coinReward, payout);
   });
@@ -267,6 +271,7 @@ void PopupWin::SettleSkin(std::function<void()> next) {
 void PopupWin::HandleRecieveStraight(const std::function<void(bool)>& cb) {
   auto& balls = BallDataManager::Instance();
   std::shared_ptr<BallData> skin = balls.TempBallInGame();
+  StoreTransaction grant(GameStorage::Store());
   skin->unlock().SetValue(true);
   if (const auto& current = balls.CurrentBall()) current->isPick().SetValue(false);
   balls.SetCurrentBall(skin);

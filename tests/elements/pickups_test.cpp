@@ -1,4 +1,7 @@
 #include "elements/coin.h"
+
+#include <climits>
+
 #include "elements/star.h"
 #include "elements_test.h"
 #include "platform/audio/audio_clip.h"
@@ -49,6 +52,13 @@ TEST_F(PickupsTest, CoinAddsItsAmountAndShowsTheLabel) {
   EXPECT_FALSE(shown) << "the label lives 3 seconds";
   EXPECT_EQ(GameData::Instance().CoinInMap().Value(), 7);
   EXPECT_NEAR(coin->transform().position().y, 4, 1e-3);
+}
+
+TEST_F(PickupsTest, ACoinNearTheIntLimitStopsThere) {
+  ASSERT_TRUE(Spawn("CoinFive", {1, 1, 0}) && Ball({1, 1, 0}));
+  GameData::Instance().CoinInMap().SetValue(INT_MAX - 2);
+  game_->Step(3);
+  EXPECT_EQ(GameData::Instance().CoinInMap().Value(), INT_MAX);
 }
 
 TEST_F(PickupsTest, OnlyTheBallTakesAPickup) {

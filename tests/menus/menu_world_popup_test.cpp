@@ -8,6 +8,7 @@
 #include "menu_game.h"
 #include "menus/cell_world_ui.h"
 #include "platform/base/log_capture.h"
+#include "platform/store/memory_store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_list.h"
 #include "progress/ball_data.h"
@@ -81,6 +82,28 @@ TEST_F(MenuWorldPopupTest, FreshInstallOpensOnWorldOneReadyToPlayLevelOne) {
   EXPECT_EQ(data.Lv().Value(), 1);
   EXPECT_EQ(data.CurrentMap(), &world(1).maps[0]);
   EXPECT_EQ(data.CurrentWorld(), data.TotalWorld[0]);
+}
+
+// A save the game could read but cannot write.
+class ReadOnlyStore : public MemoryStore {
+ public:
+  bool IsReadOnly() const override { return true; }
+};
+
+TEST_F(MenuWorldPopupTest, TellsThePlayerWhenProgressCannotBeSaved) {
+  Boot();
+  EXPECT_FALSE(Visible("SaveNotice"));
+
+  ReadOnlyStore readOnly;
+  readOnly.SetInt("Coin", 640);
+  GameData::ResetForTests();
+  GameStorage::BindStore(&readOnly);
+  Boot();
+  EXPECT_TRUE(Visible("SaveNotice"));
+  EXPECT_NE(TextAt(Path("SaveNotice")).find("cannot be saved"), std::string::npos);
+  EXPECT_EQ(TextAt(Path("Coins/Amount")), "640") << "the saved progress is shown";
+  _game.reset();
+  GameStorage::BindStore(nullptr);
 }
 
 TEST_F(MenuWorldPopupTest, BrowsingShowsEachWorldsStateAndEndsAtTheEdges) {

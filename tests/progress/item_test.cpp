@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/base/log_capture.h"
 #include "platform/store/key_value_store.h"
 #include "progress/game_storage.h"
@@ -46,6 +48,22 @@ TEST_F(ItemTest, ASavedStockIsReadBack) {
   store.SetInt("amount_item_Life", 7);
   EXPECT_EQ(GameData::Instance().Life()->Amount().Value(), 7);
   EXPECT_EQ(GameData::Instance().Magnet()->Amount().Value(), 2);
+}
+
+TEST_F(ItemTest, AbsurdSavedStocksReadZeroAndNeverOverflow) {
+  store.SetInt("amount_item_Life", -5);
+  store.SetInt("amount_item_Magnet", INT_MAX);
+  store.SetInt("amount_ads_item_Magnet", INT_MAX);
+  testing::LogCapture log;
+  auto life = GameData::Instance().Life();
+  auto magnet = GameData::Instance().Magnet();
+  EXPECT_EQ(life->Amount().Value(), 0);
+  EXPECT_EQ(store.GetInt("amount_item_Life", -9), 0);
+  int left = -1;
+  EXPECT_TRUE(magnet->BuyCoin(INT_MAX, left));
+  EXPECT_EQ(magnet->Amount().Value(), INT_MAX);
+  magnet->BuyAds();
+  EXPECT_EQ(magnet->Amount().Value(), INT_MAX);
 }
 
 TEST_F(ItemTest, BuyingWithCoinsNeedsTheWholePrice) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 #include <vector>
 
@@ -131,6 +133,23 @@ TEST_F(WorldTest, StarsOnlyRiseAndTotalOverPlayedMaps) {
   EXPECT_EQ(store.GetInt("Star_Level_4", -9), 1);
   EXPECT_EQ(world->StarTotal(), 3 + 1 + 2);
   EXPECT_EQ(world->StarMax(), 45);
+}
+
+TEST_F(WorldTest, AbsurdSavedStarsReadWithinOneToThreeStars) {
+  store.SetInt("Star_Level_1", 7);
+  store.SetInt("Star_Level_2", -40);
+  store.SetInt("Star_Level_3", INT_MAX);
+  store.SetInt("Star_Level_4", 1);
+  testing::LogCapture log;
+  auto world = Chapter(1);
+  EXPECT_EQ(world->maps[0].star().Value(), 2);
+  EXPECT_EQ(world->maps[1].star().Value(), -1);
+  EXPECT_EQ(world->StarTotal(), 3 + 0 + 3 + 2) << "no level counts more than three stars";
+  EXPECT_NE(log.Text(LogLevel::Warning).find("\"Star_Level_1\""), std::string::npos) << log.Text(LogLevel::Warning);
+  world->maps[0].SetStar(1);  // a real result can still replace nothing better than the best
+  EXPECT_EQ(world->maps[0].star().Value(), 2);
+  world->maps[1].SetStar(0);
+  EXPECT_EQ(store.GetInt("Star_Level_2", -9), 0);
 }
 
 TEST_F(WorldTest, RewardFirstTimeGoesStraightThroughTheStore) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 
@@ -81,6 +82,17 @@ INSTANTIATE_TEST_SUITE_P(Wins, WinCoins,
                                            CoinCase{"LaterWinTwelveCoins", false, 12, 0, "+50", 50},
                                            CoinCase{"FirstWinFortyCoins", true, 40, 50, "+90", 90}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WinScreen, ATamperedBalanceNearTheIntLimitStopsThereOnEveryPayout) {
+  WinLoseGame g;
+  GameData::Instance().Coin().SetValue(INT_MAX - 10);
+  g.Win(2, 40, 1);  // 40 coins and the first-win bonus
+  EXPECT_EQ(Coins(), INT_MAX);
+  ASSERT_TRUE(g.Click(kVideo));
+  g.WatchVideo();
+  EXPECT_EQ(Coins(), INT_MAX);
+  EXPECT_TRUE(g.world->maps[1].GetRewardFirstTime());
+}
 
 TEST(WinScreen, StarsRevealHalfASecondApartFromTheLevelsResult) {
   struct Case {

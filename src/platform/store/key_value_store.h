@@ -20,6 +20,18 @@ class IKeyValueStore {
   virtual void DeleteAll() = 0;
   // Every key, sorted.
   virtual std::vector<std::string> Keys() = 0;
+
+  // Writes between Begin and the matching End commit together at the End, so one player
+  // action is kept whole or not at all; pairs nest and join the outermost. Reads in between
+  // see the pending writes. Prefer StoreTransaction to calling these by hand.
+  virtual void BeginTransaction() = 0;
+  // False when the writes could not be committed: the failure is logged and none of them
+  // is kept. An inner End always returns true; the outermost one decides.
+  virtual bool EndTransaction() = 0;
+
+  // True when changes made this run will not outlive it although the game asked for a save
+  // on disk (the save folder or disk cannot be written): the player is told.
+  virtual bool IsReadOnly() const { return false; }
 };
 
 }  // namespace rb

@@ -18,6 +18,9 @@ class MemoryStore : public IKeyValueStore {
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
   std::vector<std::string> Keys() override;
+  // Nothing outlives the process, so there is nothing to tear: writes apply at once.
+  void BeginTransaction() override {}
+  bool EndTransaction() override { return true; }
 
  private:
   std::map<std::string, std::variant<int, std::string>> _values;

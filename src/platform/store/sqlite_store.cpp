@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cassert>
 #include <ctime>
 #include <limits>
 #include <system_error>
@@ -69,17 +70,11 @@ bool CreateSchema(sqlite3* db) {
   return false;
 }
 
-// Opens the file and checks it is a store we can read and write.
-Attempt TryOpen(const std::filesystem::path& file) {
-  sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK) return Fail(db, Classify(rc), Describe(db, rc));
-  sqlite3_extended_result_codes(db, 1);
-  // Another copy of the game holding the file briefly should not cost us the store.
-  sqlite3_busy_timeout(db, 1000);
-
+// Checks an open file is a store of ours; `fresh` tells an empty file, which has no table yet.
+Attempt CheckStore(sqlite3* db, bool* fresh) {
   // Only read until the file is known to be ours: a file moved aside must keep its bytes.
   std::vector<std::string> check;
+  int rc;
   if ((rc = Exec(db, "PRAGMA quick_check;", &check)) != SQLITE_OK) return Fail(db, Classify(rc), Describe(db, rc));
   if (check.empty() || check[0] != "ok") {
     return Fail(db, OpenOutcome::Broken, "the database is damaged (" + (check.empty() ? std::string("no report") : check[0]) + ")");
@@ -92,8 +87,8 @@ Attempt TryOpen(const std::filesystem::path& file) {
     return Fail(db, Classify(rc), Describe(db, rc));
   }
   const std::string userVersion = version.empty() ? "0" : version[0];
-  const bool fresh = userVersion == "0" && (objects.empty() || objects[0] == "0");
-  if (!fresh) {
+  *fresh = userVersion == "0" && (objects.empty() || objects[0] == "0");
+  if (!*fresh) {
     if (userVersion != std::to_string(kSchemaVersion)) {
       return Fail(db, OpenOutcome::Broken, userVersion == "0" ? std::string("not a store of this game (other tables)")
                                                               : "store format " + userVersion + " is not one this game reads");
@@ -103,6 +98,22 @@ Attempt TryOpen(const std::filesystem::path& file) {
     sqlite3_finalize(probe);
     if (rc != SQLITE_OK) return Fail(db, OpenOutcome::Broken, "not a store of this game (" + Describe(db, rc) + ")");
   }
+  return Attempt{db, OpenOutcome::Ok, ""};
+}
+
+// Opens the file and checks it is a store we can read and write.
+Attempt TryOpen(const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) return Fail(db, Classify(rc), Describe(db, rc));
+  sqlite3_extended_result_codes(db, 1);
+  // Another copy of the game holding the file briefly should not cost us the store.
+  sqlite3_busy_timeout(db, 1000);
+  if (sqlite3_db_readonly(db, "main") == 1) return Fail(db, OpenOutcome::Unavailable, "the file is read-only");
+
+  bool fresh = false;
+  Attempt checked = CheckStore(db, &fresh);
+  if (checked.outcome != OpenOutcome::Ok) return checked;
 
   // One game owns the file while it runs: no shared-memory index and no lock calls per set.
   if ((rc = Exec(db, "PRAGMA locking_mode = EXCLUSIVE;")) != SQLITE_OK) return Fail(db, Classify(rc), Describe(db, rc));
@@ -112,7 +123,83 @@ Attempt TryOpen(const std::filesystem::path& file) {
   if (fresh && !CreateSchema(db)) {
     return Fail(db, OpenOutcome::Unavailable, "cannot create the table: " + Describe(db, SQLITE_ERROR));
   }
+  // Reading works on a full disk or in a folder we may not write: one real write tells, so
+  // the player learns at once that nothing will be saved instead of at the first win.
+  const std::string probe = "PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";";
+  if (!fresh && (rc = Exec(db, probe.c_str())) != SQLITE_OK) {
+    return Fail(db, OpenOutcome::Unavailable, "cannot write to it: " + Describe(db, rc));
+  }
   return Attempt{db, OpenOutcome::Ok, ""};
+}
+
+bool IsEmptyFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) == 0 && !ec;
+}
+
+// The file name as an SQLite URI, so it can carry open parameters.
+std::string FileUri(const std::filesystem::path& file) {
+  std::string uri = "file:";
+  for (char c : std::filesystem::absolute(file).string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      static const char* hex = "0123456789ABCDEF";
+      uri += '%';
+      uri += hex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+      uri += hex[static_cast<unsigned char>(c) & 0xf];
+    } else {
+      uri += c;
+    }
+  }
+  return uri;
+}
+
+// Copies a store we can read but not write into memory, so the player sees their progress
+// and the file is left as it is. Null when the file cannot be read either.
+sqlite3* ReadOnlyCopy(const std::filesystem::path& file, std::string* problem) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec) || IsEmptyFile(file)) return nullptr;
+  // A folder we may not write cannot take the journal a plain read wants; the file read as
+  // it lies on disk is the next best.
+  sqlite3* source = nullptr;
+  Attempt attempt;
+  for (const std::string& uri : {FileUri(file) + "?mode=ro", FileUri(file) + "?immutable=1"}) {
+    source = nullptr;
+    int rc = sqlite3_open_v2(uri.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc != SQLITE_OK) {
+      attempt = Fail(source, Classify(rc), Describe(source, rc));
+      continue;
+    }
+    sqlite3_extended_result_codes(source, 1);
+    bool fresh = false;
+    rc = sqlite3_exec(source, "SELECT 1 FROM sqlite_master LIMIT 1;", nullptr, nullptr, nullptr);
+    // Held by another running copy: reading past its lock could meet half-checkpointed pages.
+    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
+      attempt = Fail(source, OpenOutcome::Unavailable, Describe(source, rc));
+      break;
+    }
+    attempt = CheckStore(source, &fresh);
+    if (attempt.outcome == OpenOutcome::Ok) break;
+  }
+  if (attempt.outcome != OpenOutcome::Ok) {
+    *problem = attempt.message;
+    return nullptr;
+  }
+  sqlite3* memory = nullptr;
+  bool copied = false;
+  if (sqlite3_open(":memory:", &memory) == SQLITE_OK) {
+    sqlite3_backup* backup = sqlite3_backup_init(memory, "main", attempt.db, "main");
+    copied = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+    copied = sqlite3_backup_finish(backup) == SQLITE_OK && copied;
+    std::vector<std::string> tables;
+    // An empty save has no table to copy.
+    copied = copied && Exec(memory, "SELECT count(*) FROM sqlite_master;", &tables) == SQLITE_OK &&
+             (!tables.empty() && tables[0] != "0" ? true : CreateSchema(memory));
+  }
+  if (!copied) *problem = "cannot copy it into memory: " + Describe(memory, SQLITE_ERROR);
+  sqlite3_close_v2(attempt.db);
+  if (copied) return memory;
+  sqlite3_close_v2(memory);
+  return nullptr;
 }
 
 std::string DateStamp() {
@@ -154,6 +241,11 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file
   if (ec) {
     problem = "cannot create the folder " + file.parent_path().string() + ": " + ec.message();
   } else {
+    // An empty file with no journal beside it holds nothing: SQLite takes it for a new store.
+    const std::filesystem::path wal = file.string() + "-wal";
+    if (IsEmptyFile(file) && (!std::filesystem::exists(wal, ec) || IsEmptyFile(wal))) {
+      Log::Warning(file.string() + ": the store file is empty (0 bytes); starting a new save");
+    }
     Attempt attempt = TryOpen(file);
     if (attempt.outcome == OpenOutcome::Broken) {
       std::string moveError;
@@ -176,6 +268,17 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file
     }
   }
 
+  std::string copyProblem;
+  if (sqlite3* copy = ReadOnlyCopy(file, &copyProblem)) {
+    std::unique_ptr<SqliteStore> readOnly(new SqliteStore(copy, file, false));
+    if (readOnly->Prepare()) {
+      Log::Error(file.string() + ": cannot write the store (" + problem +
+                 "); showing the saved progress, but nothing will be saved this run");
+      readOnly->_movedAsideTo = movedTo;
+      return readOnly;
+    }
+  }
+  if (!copyProblem.empty()) problem += "; cannot read it either: " + copyProblem;
   Log::Error(file.string() + ": cannot use the store (" + problem + "); nothing will be saved this run");
   sqlite3* memory = nullptr;
   std::unique_ptr<SqliteStore> fallback;
@@ -263,6 +366,15 @@ bool SqliteStore::HasKey(const std::string& key) {
   return Read(key, type);
 }
 
+bool SqliteStore::Change(sqlite3_stmt* statement, const char* what, const std::string& key) {
+  if (_transactionFailed) return false;
+  if (sqlite3_step(statement) == SQLITE_DONE) return true;
+  ReportFailure(what, key);
+  // SQLite may have rolled back already; the later writes of the action must not land alone.
+  if (_depth > 0) _transactionFailed = true;
+  return false;
+}
+
 void SqliteStore::Write(const std::string& key, int type, const std::string* text, int number) {
   if (!_upsert) return;
   ResetOnExit reset{_upsert};
@@ -273,7 +385,7 @@ void SqliteStore::Write(const std::string& key, int type, const std::string* tex
   } else {
     sqlite3_bind_int(_upsert, 3, number);
   }
-  if (sqlite3_step(_upsert) != SQLITE_DONE) ReportFailure("save", key);
+  Change(_upsert, "save", key);
 }
 
 void SqliteStore::SetInt(const std::string& key, int value) { Write(key, kTypeInt, nullptr, value); }
@@ -286,13 +398,34 @@ void SqliteStore::DeleteKey(const std::string& key) {
   if (!_delete) return;
   ResetOnExit reset{_delete};
   sqlite3_bind_text(_delete, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  if (sqlite3_step(_delete) != SQLITE_DONE) ReportFailure("delete", key);
+  Change(_delete, "delete", key);
 }
 
 void SqliteStore::DeleteAll() {
   if (!_deleteAll) return;
   ResetOnExit reset{_deleteAll};
-  if (sqlite3_step(_deleteAll) != SQLITE_DONE) ReportFailure("delete every key", "");
+  Change(_deleteAll, "delete every key", "");
+}
+
+void SqliteStore::BeginTransaction() {
+  if (_depth++ > 0 || !_db) return;
+  _transactionFailed = false;
+  if (Exec(_db, "BEGIN IMMEDIATE;") != SQLITE_OK) {
+    ReportFailure("begin saving an action", "");
+    _transactionFailed = true;
+  }
+}
+
+bool SqliteStore::EndTransaction() {
+  assert(_depth > 0 && "EndTransaction without BeginTransaction: use StoreTransaction");
+  if (--_depth > 0 || !_db) return true;
+  if (!_transactionFailed && Exec(_db, "COMMIT;") == SQLITE_OK) return true;
+  if (!_transactionFailed) ReportFailure("commit an action", "");
+  // A failed COMMIT may leave the transaction open; nothing of it may stay half-written.
+  if (!sqlite3_get_autocommit(_db)) Exec(_db, "ROLLBACK;");
+  _transactionFailed = false;
+  Log::Error(_file.string() + ": the action was not saved; none of its changes were kept");
+  return false;
 }
 
 std::vector<std::string> SqliteStore::Keys() {

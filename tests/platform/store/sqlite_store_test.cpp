@@ -1,13 +1,16 @@
 #include "platform/store/sqlite_store.h"
 
 #include <gtest/gtest.h>
+#include <csignal>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/base/log_capture.h"
 #include "platform/base/scratch_directory.h"
+#include "platform/store/store_transaction.h"
 
 namespace rb {
 namespace {
@@ -58,6 +61,69 @@ TEST_F(SqliteStoreTest, SetSurvivesTheProcessDyingRightAfter) {
   auto store = SqliteStore::Open(File());
   EXPECT_EQ(store->GetInt("coins", 0), 99);
   EXPECT_EQ(store->GetString("name", ""), "last words");
+}
+
+// As on a full disk: while it lives no file may grow (a write within a file's size still works).
+class FullDisk {
+ public:
+  FullDisk() {
+    ::getrlimit(RLIMIT_FSIZE, &_saved);
+    _handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit none = _saved;
+    none.rlim_cur = 0;
+    ::setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() {
+    ::setrlimit(RLIMIT_FSIZE, &_saved);
+    std::signal(SIGXFSZ, _handler);
+  }
+
+ private:
+  rlimit _saved{};
+  void (*_handler)(int) = nullptr;
+};
+
+TEST_F(SqliteStoreTest, SaveThatCannotBeWrittenIsShownReadOnlyAndLeftAsItIs) {
+  SqliteStore::Open(File())->SetInt("Coin", 750);
+  testing::LogCapture log;
+  {
+    FullDisk full;
+    auto store = SqliteStore::Open(File());
+    EXPECT_FALSE(store->IsPersistent());
+    EXPECT_TRUE(store->IsReadOnly());
+    EXPECT_EQ(store->GetInt("Coin", 0), 750) << "the player must see their progress";
+    store->SetInt("Coin", 5);  // kept for this run only
+    EXPECT_EQ(store->GetInt("Coin", 0), 5);
+  }
+  const std::string errors = log.Text(LogLevel::Error);
+  EXPECT_NE(errors.find(File().string()), std::string::npos) << errors;
+  EXPECT_NE(errors.find("nothing will be saved"), std::string::npos) << errors;
+  EXPECT_EQ(SqliteStore::Open(File())->GetInt("Coin", 0), 750);
+}
+
+TEST_F(SqliteStoreTest, SaveInAFolderThatCannotBeWrittenIsShownReadOnly) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder; the full-disk test covers this path";
+  SqliteStore::Open(File())->SetInt("Coin", 750);
+  ::chmod(_dir.Path().c_str(), 0555);
+  testing::LogCapture log;
+  auto store = SqliteStore::Open(File());
+  ::chmod(_dir.Path().c_str(), 0755);
+  EXPECT_FALSE(store->IsPersistent());
+  EXPECT_EQ(store->GetInt("Coin", 0), 750);
+}
+
+TEST_F(SqliteStoreTest, ZeroByteFileIsANewSaveAndSaysSo) {
+  _dir.WriteFile("store.db", "");
+  testing::LogCapture log;
+  {
+    auto store = SqliteStore::Open(File());
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_TRUE(store->Keys().empty());
+    store->SetInt("Coin", 3);
+  }
+  const std::string warnings = log.Text(LogLevel::Warning);
+  EXPECT_NE(warnings.find(File().string() + ": the store file is empty"), std::string::npos) << warnings;
+  EXPECT_EQ(SqliteStore::Open(File())->GetInt("Coin", 0), 3);
 }
 
 struct BrokenFile {
@@ -177,6 +243,70 @@ TEST_F(SqliteStoreTest, UnusableLocationFallsBackToMemoryAndLeavesFilesAlone) {
   const std::string errors = log.Text(LogLevel::Error);
   EXPECT_NE(errors.find(File().string()), std::string::npos) << errors;
   EXPECT_NE(errors.find("nothing will be saved"), std::string::npos) << errors;
+}
+
+// Runs `body` in a child that dies without closing anything, as a killed game does.
+void DieAfter(const std::function<void()>& body) {
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    body();
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST_F(SqliteStoreTest, TransactionKeepsAllItsWritesOrNone) {
+  DieAfter([&] {
+    auto store = SqliteStore::Open(File());
+    store->SetInt("Coin", 100);
+    StoreTransaction win(*store);
+    store->SetInt("firstReward_1", 1);
+    {
+      StoreTransaction inner(*store);  // joins the outer one: its end commits nothing
+      store->SetInt("Coin", 200);
+    }
+    // Reads see the pending writes; then the game dies before the action ends.
+    ::_exit(store->GetInt("Coin", 0) == 200 && store->GetInt("firstReward_1", 0) == 1 ? 0 : 1);
+  });
+  {
+    auto store = SqliteStore::Open(File());
+    EXPECT_EQ(store->GetInt("Coin", 0), 100);
+    EXPECT_FALSE(store->HasKey("firstReward_1"));
+  }
+  DieAfter([&] {
+    auto store = SqliteStore::Open(File());
+    StoreTransaction win(*store);
+    store->SetInt("firstReward_1", 1);
+    store->SetInt("Coin", 200);
+  });
+  auto store = SqliteStore::Open(File());
+  EXPECT_EQ(store->GetInt("Coin", 0), 200);
+  EXPECT_EQ(store->GetInt("firstReward_1", 0), 1);
+}
+
+TEST_F(SqliteStoreTest, FailedCommitIsLoggedAndKeepsNothing) {
+  auto store = SqliteStore::Open(File());
+  store->SetInt("Coin", 100);
+  testing::LogCapture log;
+  {
+    FullDisk full;
+    store->BeginTransaction();
+    store->SetInt("firstReward_1", 1);
+    for (int i = 0; i < 50; ++i) store->SetString("filler" + std::to_string(i), std::string(500, 'x'));
+    store->SetInt("Coin", 200);
+    EXPECT_FALSE(store->EndTransaction());
+  }
+  EXPECT_NE(log.Text(LogLevel::Error).find("the action was not saved"), std::string::npos) << log.Text(LogLevel::Error);
+  // The store goes on working once the disk has room again.
+  store->SetInt("Level", 2);
+  store.reset();
+  auto reopened = SqliteStore::Open(File());
+  EXPECT_EQ(reopened->GetInt("Coin", 0), 100);
+  EXPECT_FALSE(reopened->HasKey("firstReward_1"));
+  EXPECT_EQ(reopened->GetInt("Level", 0), 2);
 }
 
 }  // namespace
