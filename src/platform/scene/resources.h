@@ -78,7 +78,8 @@ class Resources {
  private:
   // Hands the JSON of a resource to read. False when the file is missing or malformed (its
   // error added) or read found errors (added and reported).
-  bool ReadRecordFile(const std::string& resourcePath, const std::function<void(const nlohmann::json&, LoadContext&)>& read,
+  bool ReadRecordFile(const std::string& resourcePath,
+                      const std::function<void(const nlohmann::json&, LoadContext&)>& read,
                       std::vector<JsonError>* errors);
   GameObject* Build(Scene& scene, const nlohmann::json& definition, const std::string& fileLabel,
                     std::optional<Vec3> position, std::optional<Vec3> rotation, Transform* parent,
