@@ -46,6 +46,10 @@ std::shared_ptr<PlayerSetting> PlayerSetting::Parse(std::string_view text, std::
   return setting;
 }
 
-std::string PlayerSetting::ToJson() const { return FieldTraits<PlayerSetting>::Write(*this).dump(); }
+std::string PlayerSetting::ToJson() const {
+  nlohmann::json j;
+  FieldTraits<PlayerSetting>::Write(*this, j);
+  return j.dump();
+}
 
 }  // namespace rb

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "flow/touch_controls_visibility.h"
 #include "platform/input/input_event.h"

@@ -9,6 +9,7 @@
 #include "core/message_broker.h"
 #include "core/random.h"
 #include "platform/base/log.h"
+#include "platform/engine/run_report.h"
 #include "platform/input/input_system.h"
 #include "platform/scene/resources.h"
 #include "platform/ui/ui_event_system.h"
@@ -17,7 +18,7 @@ namespace rb {
 
 HeadlessGame::HeadlessGame() : HeadlessGame(Options{}) {}
 
-HeadlessGame::HeadlessGame(Options options) {
+HeadlessGame::HeadlessGame(Options options) : _report(std::make_unique<RunReport>()) {
   ResetGameState();
   Random::Shared().Seed(options.seed);
   RegisterAppComponents();
@@ -30,7 +31,7 @@ HeadlessGame::HeadlessGame(Options options) {
   std::string error;
   [[maybe_unused]] bool ok = _engine->Init(error);
   assert(ok && "the headless engine always starts");
-  _engine->scene().SetService<RunReport>(&_report);
+  _engine->scene().SetService<RunReport>(_report.get());
   BindGameServices(*_engine);
   _spy = MessageBroker::Default().ReceiveAll(
       [this](std::type_index type, const void*) { _messages.push_back(MessageBroker::TypeName(type)); });

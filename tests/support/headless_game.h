@@ -8,9 +8,10 @@
 
 #include "core/subscription.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/run_report.h"
 
 namespace rb {
+
+class RunReport;
 
 // Boots the game headless for a test: no window, no audio, an in-memory store,
 // frames of exactly 1/60 s, a fresh message broker and random generator, and a
@@ -31,7 +32,7 @@ class HeadlessGame {
 
   Engine& engine() { return *_engine; }
   Scene& scene() { return _engine->scene(); }
-  RunReport& report() { return _report; }
+  RunReport& report() { return *_report; }
 
   bool LoadScene(const std::string& resourcePath) { return _engine->LoadScene(resourcePath); }
   GameObject* Instantiate(const std::string& resourcePath, Vec3 position = {});
@@ -51,7 +52,7 @@ class HeadlessGame {
 
  private:
   std::unique_ptr<Engine> _engine;
-  RunReport _report;
+  std::unique_ptr<RunReport> _report;
   Subscription _spy;
   std::vector<std::string> _messages;
 };

@@ -1,7 +1,9 @@
 #include "platform/anim/skeleton_json.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
+#include "platform/base/json_io.h"
 #include "platform/render/shape_json.h"
 
 namespace rb {
@@ -327,5 +329,7 @@ bool FieldTraits<SkeletonData>::Read(const json& j, SkeletonData& out, LoadConte
   }
   return ok;
 }
+
+void FieldTraits<SkeletonData>::Write(const SkeletonData&, json& out) { out = json::object(); }
 
 }  // namespace rb

@@ -21,11 +21,7 @@ namespace rb {
 // Shapes are written as in sprite files. A part names its parent, listed before it.
 // A key sets only the channels it names; "curve" ("linear" or "stepped") says how it
 // blends into the next key. Unknown keys and names are errors with their JSON path.
-template <>
-struct FieldTraits<SkeletonData> {
-  static const char* Label() { return "skeleton"; }
-  static bool Read(const nlohmann::json& j, SkeletonData& out, LoadContext& ctx);
-  static nlohmann::json Write(const SkeletonData&) { return nlohmann::json::object(); }
-};
+// Written as an empty object.
+RB_FIELD_TRAITS(SkeletonData, "skeleton");
 
 }  // namespace rb

@@ -53,13 +53,6 @@ bool WriteAll(int fd, const std::string& data) {
 
 }  // namespace
 
-std::string JsonError::ToString() const {
-  std::string out = file;
-  if (!path.empty()) out += (out.empty() ? "" : ": ") + path;
-  if (!message.empty()) out += (out.empty() ? "" : ": ") + message;
-  return out;
-}
-
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* error) {
   try {
     return nlohmann::json::parse(text.begin(), text.end());

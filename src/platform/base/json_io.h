@@ -7,18 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/json_error.h"
+
 namespace rb {
-
-// A content error: the file, the JSON path inside it ("children[0].components[1]._delay",
-// empty for the whole file) and what was expected.
-struct JsonError {
-  std::string file;
-  std::string path;
-  std::string message;
-
-  // "file: path: message", leaving out the parts that are empty.
-  std::string ToString() const;
-};
 
 // Reads and parses a file. On failure returns nothing and fills error (when given) with the
 // file and a message; parse errors carry the line and column.

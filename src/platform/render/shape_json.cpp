@@ -1,8 +1,12 @@
 #include "platform/render/shape_json.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string_view>
+
+#include "platform/base/json_io.h"
+#include "platform/scene/field_json.h"
 
 namespace rb {
 
@@ -105,8 +109,6 @@ bool ReadOutline(const nlohmann::json& j, ShapeOutline& outline, LoadContext& ct
   return ok;
 }
 
-nlohmann::json WriteColor(Color c) { return FieldTraits<Color>::Write(c); }
-
 }  // namespace
 
 bool FieldTraits<Shape>::Read(const nlohmann::json& j, Shape& out, LoadContext& ctx) {
@@ -181,19 +183,19 @@ bool FieldTraits<Shape>::Read(const nlohmann::json& j, Shape& out, LoadContext& 
   return ok;
 }
 
-nlohmann::json FieldTraits<Shape>::Write(const Shape& s) {
-  nlohmann::json j = {{"type", NameOf(s.type)}};
+void FieldTraits<Shape>::Write(const Shape& s, nlohmann::json& j) {
+  j = nlohmann::json::object({{"type", NameOf(s.type)}});
   if (s.type == ShapeType::Line) {
-    j["points"] = FieldTraits<std::vector<Vec2>>::Write(s.path);
+    j["points"] = ToJson(s.path);
     j["width"] = s.width;
-    j["color"] = WriteColor(s.fill.color);
+    j["color"] = ToJson(s.fill.color);
     if (s.closed) j["closed"] = true;
-    return j;
+    return;
   }
   switch (s.type) {
     case ShapeType::Circle: j["radius"] = s.radius; break;
     case ShapeType::RoundedBox:
-      j["size"] = FieldTraits<Vec2>::Write(s.size);
+      j["size"] = ToJson(s.size);
       if (s.cornerRadius != 0) j["cornerRadius"] = s.cornerRadius;
       break;
     case ShapeType::Star:
@@ -201,19 +203,18 @@ nlohmann::json FieldTraits<Shape>::Write(const Shape& s) {
       j["radius"] = s.radius;
       j["innerRatio"] = s.innerRatio;
       break;
-    case ShapeType::Polygon: j["points"] = FieldTraits<std::vector<Vec2>>::Write(s.path); break;
+    case ShapeType::Polygon: j["points"] = ToJson(s.path); break;
     case ShapeType::Line: break;
   }
-  if (s.offset != Vec2{}) j["offset"] = FieldTraits<Vec2>::Write(s.offset);
+  if (s.offset != Vec2{}) j["offset"] = ToJson(s.offset);
   if (s.rotation != 0) j["rotation"] = s.rotation;
   if (s.segments != 0) j["segments"] = s.segments;
   if (!s.fill.enabled) j["fill"] = false;
   else if (s.fill.gradient)
-    j["fill"] = {{"gradient", {WriteColor(s.fill.color), WriteColor(s.fill.color2)}},
+    j["fill"] = {{"gradient", {ToJson(s.fill.color), ToJson(s.fill.color2)}},
                  {"direction", s.fill.direction == GradientDirection::Vertical ? "vertical" : "horizontal"}};
-  else j["fill"] = WriteColor(s.fill.color);
-  if (s.outline.width > 0) j["outline"] = {{"width", s.outline.width}, {"color", WriteColor(s.outline.color)}};
-  return j;
+  else j["fill"] = ToJson(s.fill.color);
+  if (s.outline.width > 0) j["outline"] = {{"width", s.outline.width}, {"color", ToJson(s.outline.color)}};
 }
 
 }  // namespace rb

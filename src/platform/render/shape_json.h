@@ -20,11 +20,6 @@ namespace rb {
 //           {"gradient": ["#top", "#bottom"], "direction": "vertical"}   (or "horizontal": left, right)
 //   "outline": {"width": 0.05, "color": "#000000"}                        centred on the edge
 // Colours are "#rrggbb", "#rrggbbaa" or [r, g, b(, a)] in 0..1. Unknown keys are errors.
-template <>
-struct FieldTraits<Shape> {
-  static const char* Label() { return "shape"; }
-  static bool Read(const nlohmann::json& j, Shape& out, LoadContext& ctx);
-  static nlohmann::json Write(const Shape& shape);
-};
+RB_FIELD_TRAITS(Shape, "shape");
 
 }  // namespace rb

@@ -1,5 +1,9 @@
 #include "platform/scene/component_registry.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/base/json_io.h"
+
 namespace rb {
 
 ComponentRegistry& ComponentRegistry::Instance() {

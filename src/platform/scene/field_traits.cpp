@@ -1,6 +1,9 @@
 #include "platform/scene/field_traits.h"
 
 #include <limits>
+#include <nlohmann/json.hpp>
+
+#include "platform/base/json_io.h"
 
 namespace rb {
 
@@ -100,6 +103,59 @@ bool FieldTraits<Color>::Read(const nlohmann::json& j, Color& out, LoadContext& 
   if (!ReadFloats(j, v, 3, 4, ctx, "a colour [r, g, b, a] or \"#rrggbb\"")) return false;
   out = {v[0], v[1], v[2], v[3]};
   return true;
+}
+
+void FieldTraits<bool>::Write(const bool& v, nlohmann::json& out) { out = v; }
+void FieldTraits<int>::Write(const int& v, nlohmann::json& out) { out = v; }
+void FieldTraits<float>::Write(const float& v, nlohmann::json& out) { out = v; }
+void FieldTraits<double>::Write(const double& v, nlohmann::json& out) { out = v; }
+void FieldTraits<std::string>::Write(const std::string& v, nlohmann::json& out) { out = v; }
+void FieldTraits<Vec2>::Write(const Vec2& v, nlohmann::json& out) { out = nlohmann::json::array({v.x, v.y}); }
+void FieldTraits<Vec3>::Write(const Vec3& v, nlohmann::json& out) { out = nlohmann::json::array({v.x, v.y, v.z}); }
+void FieldTraits<Color>::Write(const Color& c, nlohmann::json& out) {
+  out = nlohmann::json::array({c.r, c.g, c.b, c.a});
+}
+
+void WriteJsonText(std::string_view text, nlohmann::json& out) { out = text; }
+
+EnumRead ReadEnumJson(const nlohmann::json& j, const std::vector<const char*>& names, std::size_t& index,
+                      int& number, LoadContext& ctx) {
+  if (j.is_string()) {
+    const auto& text = j.get_ref<const std::string&>();
+    for (std::size_t i = 0; i < names.size(); ++i)
+      if (text == names[i]) {
+        index = i;
+        return EnumRead::Name;
+      }
+    std::string list;
+    for (const char* n : names) list += std::string(list.empty() ? "" : ", ") + n;
+    ctx.Error("unknown name \"" + text + "\"; expected one of " + list);
+    return EnumRead::Failed;
+  }
+  if (j.is_number_integer()) {
+    number = j.get<int>();
+    return EnumRead::Number;
+  }
+  ctx.Error("expected an enum name, got " + JsonTypeName(j));
+  return EnumRead::Failed;
+}
+
+bool ReadJsonListSize(const nlohmann::json& j, std::size_t& size, LoadContext& ctx) {
+  if (!j.is_array()) {
+    ctx.Error("expected a list, got " + JsonTypeName(j));
+    return false;
+  }
+  size = j.size();
+  return true;
+}
+
+const nlohmann::json& JsonListItem(const nlohmann::json& list, std::size_t i) { return list[i]; }
+
+void WriteEmptyJsonList(nlohmann::json& out) { out = nlohmann::json::array(); }
+
+nlohmann::json& AppendJsonListItem(nlohmann::json& list) {
+  list.push_back(nullptr);
+  return list.back();
 }
 
 }  // namespace rb

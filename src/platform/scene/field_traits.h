@@ -1,7 +1,9 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <cstddef>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -14,8 +16,19 @@ namespace rb {
 
 // How one C++ field type is read from and written to JSON. Read reports a wrong
 // type through ctx.Error (which carries the file and JSON path) and returns false.
+// Write fills out, which comes in null. Nearly every unit sees this header, so it
+// names the JSON type only: trait bodies live in .cpp files or use the helpers below.
 template <typename T, typename Enable = void>
 struct FieldTraits;
+
+// The traits of a field type whose Read and Write are defined in a .cpp. Use in namespace rb.
+#define RB_FIELD_TRAITS(T, label)                                         \
+  template <>                                                             \
+  struct FieldTraits<T> {                                                 \
+    static const char* Label() { return label; }                          \
+    static bool Read(const nlohmann::json& j, T& out, LoadContext& ctx); \
+    static void Write(const T& v, nlohmann::json& out);                  \
+  }
 
 // Enum names: specialise EnumNames<E>::List with {value, "Name"} pairs, or use RB_ENUM_NAMES
 // in namespace rb (an explicit specialisation must live there).
@@ -38,103 +51,76 @@ const char* EnumName(E value) {
   return "";
 }
 
-template <>
-struct FieldTraits<bool> {
-  static const char* Label() { return "bool"; }
-  static bool Read(const nlohmann::json& j, bool& out, LoadContext& ctx);
-  static nlohmann::json Write(bool v) { return v; }
-};
-template <>
-struct FieldTraits<int> {
-  static const char* Label() { return "int"; }
-  static bool Read(const nlohmann::json& j, int& out, LoadContext& ctx);
-  static nlohmann::json Write(int v) { return v; }
-};
-template <>
-struct FieldTraits<float> {
-  static const char* Label() { return "float"; }
-  static bool Read(const nlohmann::json& j, float& out, LoadContext& ctx);
-  static nlohmann::json Write(float v) { return v; }
-};
-template <>
-struct FieldTraits<double> {
-  static const char* Label() { return "double"; }
-  static bool Read(const nlohmann::json& j, double& out, LoadContext& ctx);
-  static nlohmann::json Write(double v) { return v; }
-};
-template <>
-struct FieldTraits<std::string> {
-  static const char* Label() { return "string"; }
-  static bool Read(const nlohmann::json& j, std::string& out, LoadContext& ctx);
-  static nlohmann::json Write(const std::string& v) { return v; }
-};
-template <>
-struct FieldTraits<Vec2> {
-  static const char* Label() { return "Vec2"; }
-  static bool Read(const nlohmann::json& j, Vec2& out, LoadContext& ctx);
-  static nlohmann::json Write(Vec2 v) { return {v.x, v.y}; }
-};
-template <>
-struct FieldTraits<Vec3> {
-  static const char* Label() { return "Vec3"; }
-  static bool Read(const nlohmann::json& j, Vec3& out, LoadContext& ctx);
-  static nlohmann::json Write(Vec3 v) { return {v.x, v.y, v.z}; }
-};
-template <>
-struct FieldTraits<Color> {
-  static const char* Label() { return "Color"; }
-  // [r, g, b] or [r, g, b, a] in 0..1, or "#rrggbb" / "#rrggbbaa".
-  static bool Read(const nlohmann::json& j, Color& out, LoadContext& ctx);
-  static nlohmann::json Write(Color c) { return {c.r, c.g, c.b, c.a}; }
-};
+RB_FIELD_TRAITS(bool, "bool");
+RB_FIELD_TRAITS(int, "int");
+RB_FIELD_TRAITS(float, "float");
+RB_FIELD_TRAITS(double, "double");
+RB_FIELD_TRAITS(std::string, "string");
+RB_FIELD_TRAITS(Vec2, "Vec2");
+RB_FIELD_TRAITS(Vec3, "Vec3");
+// [r, g, b] or [r, g, b, a] in 0..1, or "#rrggbb" / "#rrggbbaa".
+RB_FIELD_TRAITS(Color, "Color");
+
+// The JSON work of the trait templates, in field_traits.cpp.
+void WriteJsonText(std::string_view text, nlohmann::json& out);
+
+enum class EnumRead { Failed, Name, Number };
+// An enum given by one of its names (index into names) or by its number.
+EnumRead ReadEnumJson(const nlohmann::json& j, const std::vector<const char*>& names, std::size_t& index,
+                      int& number, LoadContext& ctx);
+
+// False (with an error) unless j is a list.
+bool ReadJsonListSize(const nlohmann::json& j, std::size_t& size, LoadContext& ctx);
+const nlohmann::json& JsonListItem(const nlohmann::json& list, std::size_t i);
+void WriteEmptyJsonList(nlohmann::json& out);
+// Appends a null item and returns it, to be written into.
+nlohmann::json& AppendJsonListItem(nlohmann::json& list);
+
+template <typename E>
+const std::vector<const char*>& EnumNameList() {
+  static const std::vector<const char*> names = [] {
+    std::vector<const char*> list;
+    for (auto& [v, n] : EnumNames<E>::List()) list.push_back(n);
+    return list;
+  }();
+  return names;
+}
 
 template <typename E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
   static const char* Label() { return "enum"; }
   // By name, or by its number.
   static bool Read(const nlohmann::json& j, E& out, LoadContext& ctx) {
-    if (j.is_string()) {
-      for (auto& [v, n] : EnumNames<E>::List())
-        if (j.get_ref<const std::string&>() == n) {
-          out = v;
-          return true;
-        }
-      std::string names;
-      for (auto& [v, n] : EnumNames<E>::List()) names += std::string(names.empty() ? "" : ", ") + n;
-      ctx.Error("unknown name \"" + j.get<std::string>() + "\"; expected one of " + names);
-      return false;
+    std::size_t index = 0;
+    int number = 0;
+    switch (ReadEnumJson(j, EnumNameList<E>(), index, number, ctx)) {
+      case EnumRead::Name: out = EnumNames<E>::List()[index].first; return true;
+      case EnumRead::Number: out = static_cast<E>(number); return true;
+      case EnumRead::Failed: break;
     }
-    if (j.is_number_integer()) {
-      out = static_cast<E>(j.get<int>());
-      return true;
-    }
-    ctx.Error("expected an enum name, got " + JsonTypeName(j));
     return false;
   }
-  static nlohmann::json Write(E v) { return EnumName(v); }
+  static void Write(E v, nlohmann::json& out) { WriteJsonText(EnumName(v), out); }
 };
 
 template <typename T>
 struct FieldTraits<std::vector<T>> {
   static const char* Label() { return "list"; }
   static bool Read(const nlohmann::json& j, std::vector<T>& out, LoadContext& ctx) {
-    if (!j.is_array()) {
-      ctx.Error("expected a list, got " + JsonTypeName(j));
-      return false;
-    }
+    std::size_t size = 0;
+    if (!ReadJsonListSize(j, size, ctx)) return false;
     out.clear();
-    out.resize(j.size());
+    out.resize(size);
     bool ok = true;
-    for (std::size_t i = 0; i < j.size(); ++i) {
+    for (std::size_t i = 0; i < size; ++i) {
       auto scope = ctx.Index(i);
-      ok = FieldTraits<T>::Read(j[i], out[i], ctx) && ok;
+      ok = FieldTraits<T>::Read(JsonListItem(j, i), out[i], ctx) && ok;
     }
     return ok;
   }
-  static nlohmann::json Write(const std::vector<T>& v) {
-    nlohmann::json a = nlohmann::json::array();
-    for (auto& x : v) a.push_back(FieldTraits<T>::Write(x));
-    return a;
+  static void Write(const std::vector<T>& v, nlohmann::json& out) {
+    WriteEmptyJsonList(out);
+    for (auto& x : v) FieldTraits<T>::Write(x, AppendJsonListItem(out));
   }
 };
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/json_io.h"
+#include "platform/base/json_error.h"
 
 namespace rb {
 

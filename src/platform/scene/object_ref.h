@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/scene/component.h"
@@ -24,45 +25,37 @@ struct Ref {
 // Resolves a relative path from an object; null when it leads nowhere.
 GameObject* ResolveObjectPath(GameObject& from, const std::string& path);
 
+enum class RefRead { Failed, Null, Path };
+// The path of a reference field: null (no reference) or a text.
+RefRead ReadRefPath(const nlohmann::json& j, std::string& path, LoadContext& ctx);
+// Once the instance exists, finds the object at *path from ctx.self and hands it to bind,
+// which returns false when the object lacks the wanted component. Misses are load errors
+// at the current JSON path. Does nothing outside an instance being built.
+void DeferRefResolve(LoadContext& ctx, const std::string* path, std::function<bool(GameObject&)> bind);
+
 template <typename T>
 struct FieldTraits<Ref<T>> {
   static const char* Label() { return "ref"; }
   static bool Read(const nlohmann::json& j, Ref<T>& out, LoadContext& ctx) {
-    if (j.is_null()) {
-      out = {};
-      return true;
+    switch (ReadRefPath(j, out.path, ctx)) {
+      case RefRead::Failed: return false;
+      case RefRead::Null: out = {}; return true;
+      case RefRead::Path: break;
     }
-    if (!j.is_string()) {
-      ctx.Error("expected an object path, got " + JsonTypeName(j));
-      return false;
-    }
-    out.path = j.get<std::string>();
-    if (!ctx.deferred || !ctx.self) return true;
-    GameObject* self = ctx.self;
     Ref<T>* slot = &out;
-    std::string file = ctx.file;
-    std::string where = ctx.PathText();
-    auto* errors = ctx.errors;
-    ctx.deferred->push_back([self, slot, file, where, errors] {
-      GameObject* object = ResolveObjectPath(*self, slot->path);
-      if (!object) {
-        if (errors) errors->push_back({file, where, "no object at path \"" + slot->path + "\""});
-        return;
-      }
+    DeferRefResolve(ctx, &out.path, [slot](GameObject& object) {
       if constexpr (std::is_same_v<T, GameObject>) {
-        slot->target = object->handle();
+        slot->target = object.handle();
       } else {
-        T* c = object->GetComponent<T>();
-        if (!c) {
-          if (errors) errors->push_back({file, where, "object \"" + slot->path + "\" has no such component"});
-          return;
-        }
+        T* c = object.GetComponent<T>();
+        if (!c) return false;
         slot->target = HandleTo(c);
       }
+      return true;
     });
     return true;
   }
-  static nlohmann::json Write(const Ref<T>& v) { return v.path; }
+  static void Write(const Ref<T>& v, nlohmann::json& out) { WriteJsonText(v.path, out); }
 };
 
 // A resource path field ("Audios/coin", "Sprites/star"). Checked to exist when validating.
@@ -72,11 +65,6 @@ struct ResourcePath {
   bool operator==(const ResourcePath&) const = default;
 };
 
-template <>
-struct FieldTraits<ResourcePath> {
-  static const char* Label() { return "resource"; }
-  static bool Read(const nlohmann::json& j, ResourcePath& out, LoadContext& ctx);
-  static nlohmann::json Write(const ResourcePath& v) { return v.path; }
-};
+RB_FIELD_TRAITS(ResourcePath, "resource");
 
 }  // namespace rb

@@ -1,6 +1,7 @@
 #include "platform/scene/resources.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "platform/base/log.h"
@@ -290,6 +291,29 @@ std::vector<JsonError> Resources::ValidateAll() {
     }
   }
   return all;
+}
+
+bool Resources::ReadRecordFile(const std::string& resourcePath,
+                               const std::function<void(const nlohmann::json&, LoadContext&)>& read,
+                               std::vector<JsonError>* errors) {
+  JsonError error;
+  auto json = Json(resourcePath, &error);
+  if (!json) {
+    if (errors) errors->push_back(error);
+    return false;
+  }
+  std::vector<JsonError> local;
+  LoadContext ctx;
+  ctx.file = FileLabel(resourcePath);
+  ctx.errors = &local;
+  ctx.resources = this;
+  read(*json, ctx);
+  if (!local.empty()) {
+    if (errors) errors->insert(errors->end(), local.begin(), local.end());
+    ReportErrors(local);
+    return false;
+  }
+  return true;
 }
 
 void Resources::ClearCache() {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,24 +44,15 @@ class Resources {
   std::shared_ptr<T> Record(const std::string& resourcePath, std::vector<JsonError>* errors = nullptr) {
     std::string key = std::string(typeid(T).name()) + "|" + resourcePath;
     if (auto it = _records.find(key); it != _records.end()) return std::static_pointer_cast<T>(it->second);
-    JsonError error;
-    auto json = Json(resourcePath, &error);
-    if (!json) {
-      if (errors) errors->push_back(error);
-      return nullptr;
-    }
-    auto record = std::make_shared<T>();
-    std::vector<JsonError> local;
-    LoadContext ctx;
-    ctx.file = FileLabel(resourcePath);
-    ctx.errors = &local;
-    ctx.resources = this;
-    ReadRecord(*json, *record, ctx);
-    if (!local.empty()) {
-      if (errors) errors->insert(errors->end(), local.begin(), local.end());
-      ReportErrors(local);
-      return nullptr;
-    }
+    std::shared_ptr<T> record;
+    bool read = ReadRecordFile(
+        resourcePath,
+        [&record](const nlohmann::json& j, LoadContext& ctx) {
+          record = std::make_shared<T>();
+          ReadRecord(j, *record, ctx);
+        },
+        errors);
+    if (!read) return nullptr;
     _records[key] = record;
     return record;
   }
@@ -84,6 +76,11 @@ class Resources {
   static void ReportErrors(const std::vector<JsonError>& errors);
 
  private:
+  // Hands the JSON of a resource to read. False when the file is missing or malformed (its
+  // error added) or read found errors (added and reported).
+  bool ReadRecordFile(const std::string& resourcePath,
+                      const std::function<void(const nlohmann::json&, LoadContext&)>& read,
+                      std::vector<JsonError>* errors);
   GameObject* Build(Scene& scene, const nlohmann::json& definition, const std::string& fileLabel,
                     std::optional<Vec3> position, std::optional<Vec3> rotation, Transform* parent,
                     std::vector<JsonError>* errors);

@@ -1,6 +1,9 @@
 #include "platform/scene/type_builder.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "platform/base/json_io.h"
 
 namespace rb {
 
@@ -24,10 +27,17 @@ bool ReadFields(void* owner, const std::vector<FieldInfo>& fields, const nlohman
   return ok;
 }
 
-nlohmann::json WriteFields(const void* owner, const std::vector<FieldInfo>& fields) {
-  nlohmann::json out = nlohmann::json::object();
-  for (auto& f : fields) out[f.name] = f.write(owner);
-  return out;
+bool ReadObjectFields(void* owner, const std::vector<FieldInfo>& fields, const nlohmann::json& j, LoadContext& ctx) {
+  if (!j.is_object()) {
+    ctx.Error("expected an object, got " + JsonTypeName(j));
+    return false;
+  }
+  return ReadFields(owner, fields, j, ctx);
+}
+
+void WriteFields(const void* owner, const std::vector<FieldInfo>& fields, nlohmann::json& out) {
+  out = nlohmann::json::object();
+  for (auto& f : fields) f.write(owner, out[f.name]);
 }
 
 }  // namespace rb

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -15,7 +15,8 @@ struct FieldInfo {
   std::string name;
   std::string label;
   std::function<bool(void* owner, const nlohmann::json&, LoadContext&)> read;
-  std::function<nlohmann::json(const void* owner)> write;
+  // Fills out, which comes in null.
+  std::function<void(const void* owner, nlohmann::json& out)> write;
 };
 
 // Collects the field list of T. A type describes itself once:
@@ -31,8 +32,8 @@ class TypeBuilder {
         [member](void* owner, const nlohmann::json& j, LoadContext& ctx) {
           return FieldTraits<F>::Read(j, static_cast<T*>(owner)->*member, ctx);
         },
-        [member](const void* owner) {
-          return FieldTraits<F>::Write(static_cast<const T*>(owner)->*member);
+        [member](const void* owner, nlohmann::json& out) {
+          FieldTraits<F>::Write(static_cast<const T*>(owner)->*member, out);
         }});
     return *this;
   }
@@ -50,7 +51,9 @@ class TypeBuilder {
           [read](void* owner, const nlohmann::json& j, LoadContext& ctx) {
             return read(static_cast<B*>(static_cast<T*>(owner)), j, ctx);
           },
-          [write](const void* owner) { return write(static_cast<const B*>(static_cast<const T*>(owner))); }});
+          [write](const void* owner, nlohmann::json& out) {
+            write(static_cast<const B*>(static_cast<const T*>(owner)), out);
+          }});
     }
     return *this;
   }
@@ -75,7 +78,10 @@ const std::vector<FieldInfo>& FieldsOf() {
 // errors unless listed in ignoredKeys; missing keys keep the object's defaults.
 bool ReadFields(void* owner, const std::vector<FieldInfo>& fields, const nlohmann::json& object,
                 LoadContext& ctx, const std::vector<std::string>& ignoredKeys = {});
-nlohmann::json WriteFields(const void* owner, const std::vector<FieldInfo>& fields);
+// As ReadFields, with an error when j is not an object.
+bool ReadObjectFields(void* owner, const std::vector<FieldInfo>& fields, const nlohmann::json& j, LoadContext& ctx);
+// Writes every described field into out as an object.
+void WriteFields(const void* owner, const std::vector<FieldInfo>& fields, nlohmann::json& out);
 
 // A plain record with a Describe is a field of its own: a nested JSON object.
 template <typename T>
@@ -83,13 +89,9 @@ template <typename T>
 struct FieldTraits<T> {
   static const char* Label() { return "record"; }
   static bool Read(const nlohmann::json& j, T& out, LoadContext& ctx) {
-    if (!j.is_object()) {
-      ctx.Error("expected an object, got " + JsonTypeName(j));
-      return false;
-    }
-    return ReadFields(&out, FieldsOf<T>(), j, ctx);
+    return ReadObjectFields(&out, FieldsOf<T>(), j, ctx);
   }
-  static nlohmann::json Write(const T& v) { return WriteFields(&v, FieldsOf<T>()); }
+  static void Write(const T& v, nlohmann::json& out) { WriteFields(&v, FieldsOf<T>(), out); }
 };
 
 // Reads a whole record (an asset such as a skin or a world) from JSON.

@@ -1,6 +1,7 @@
 #include "platform/audio/audio_source.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>

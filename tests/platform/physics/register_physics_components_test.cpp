@@ -1,6 +1,7 @@
 #include "platform/physics/register_physics_components.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "physics_scene_fixture.h"
 #include "platform/physics/hinge_joint_2d.h"

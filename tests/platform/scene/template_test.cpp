@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "platform/scene/component_registry.h"
 #include "platform/scene/object_ref.h"
@@ -76,6 +77,34 @@ TEST_F(TemplateTest, NestedTemplateWithOverridesAndReferences) {
   EXPECT_EQ(lever->_spawn.Get(), scene.Find("Room/Spawn"));
 }
 
+TEST_F(TemplateTest, WrittenFieldsReadBackTheSame) {
+  Door door;
+  door._delay = 2.5f;
+  door._count = 3;
+  door._mood = Mood::Angry;
+  door._points = {{1, 2}, {3, 4}};
+  nlohmann::json doorJson;
+  WriteFields(&door, FieldsOf<Door>(), doorJson);
+  EXPECT_EQ(doorJson,
+            nlohmann::json::parse(R"({"_delay": 2.5, "_count": 3, "_mood": "Angry", "_points": [[1, 2], [3, 4]]})"));
+  Lever lever;
+  lever._door.path = "../Door";
+  nlohmann::json leverJson;
+  WriteFields(&lever, FieldsOf<Lever>(), leverJson);
+  EXPECT_EQ(leverJson, nlohmann::json::parse(R"({"_door": "../Door", "_spawn": ""})"));
+
+  Door back;
+  std::vector<JsonError> errors;
+  LoadContext ctx;
+  ctx.errors = &errors;
+  EXPECT_TRUE(ReadFields(&back, FieldsOf<Door>(), doorJson, ctx));
+  EXPECT_FLOAT_EQ(back._delay, 2.5f);
+  EXPECT_EQ(back._count, 3);
+  EXPECT_EQ(back._mood, Mood::Angry);
+  EXPECT_EQ(back._points, door._points);
+  EXPECT_TRUE(errors.empty());
+}
+
 struct ErrorCase {
   const char* name;
   const char* json;
@@ -114,6 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "components[0]._points[1]", "[x, y]"},
         ErrorCase{"DanglingPath", R"({"components": [{"type": "Lever", "_door": "../Nowhere"}]})",
                   "components[0]._door", "no object at path"},
+        ErrorCase{"RefToObjectWithoutTheComponent", R"({"components": [{"type": "Lever", "_door": "."}]})",
+                  "components[0]._door", "has no such component"},
         ErrorCase{"MissingTemplate", R"({"children": [{"template": "Parts/Gone"}]})", "children[0].template",
                   "cannot load template \"Parts/Gone\""},
         ErrorCase{"UnknownObjectKey", R"({"posit1on": [0, 0]})", "posit1on", "unknown object key"}),
