@@ -100,7 +100,7 @@ TEST_F(MenuWorldPopupTest, TellsThePlayerWhenProgressCannotBeSaved) {
   GameStorage::BindStore(&readOnly);
   Boot();
   EXPECT_TRUE(Visible("SaveNotice"));
-  EXPECT_NE(TextAt(Path("SaveNotice")).find("cannot be saved"), std::string::npos);
+  EXPECT_NE(TextAt(Path("SaveNotice/Title")).find("cannot be saved"), std::string::npos);
   EXPECT_EQ(TextAt(Path("Coins/Amount")), "640") << "the saved progress is shown";
   _game.reset();
   GameStorage::BindStore(nullptr);
