@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <string>
 
 #include "app/command_line.h"
@@ -27,8 +28,23 @@ int LevelCount() {
 
 using Clock = std::chrono::steady_clock;
 
+// What the sessions did, so a clean soak shows it went somewhere.
+struct Tally {
+  long frames = 0;
+  long buttonPresses = 0;
+  long pointPresses = 0;
+  std::map<std::string, long> messages;
+
+  void Print() const {
+    std::cout << "soak: " << frames << " frames (" << frames / 3600 << " simulated min), " << buttonPresses
+              << " button presses, " << pointPresses << " random presses; messages:";
+    for (const auto& [name, count] : messages) std::cout << " " << name << " " << count;
+    std::cout << "\n";
+  }
+};
+
 // Plays until kSessionFrames or the deadline; false on a soft lock or when the game cannot start.
-bool PlaySession(int level, unsigned seed, Clock::time_point deadline, long& frames) {
+bool PlaySession(int level, unsigned seed, Clock::time_point deadline, Tally& tally) {
   rb::CommandLine cl;
   cl.headless = true;
   cl.level = level;
@@ -37,7 +53,7 @@ bool PlaySession(int level, unsigned seed, Clock::time_point deadline, long& fra
   if (!runner.Start()) return false;
   rb::SoakPlayer player(seed);
   std::string stuck;
-  for (long f = 0; f < kSessionFrames && (f == 0 || f % 60 != 0 || Clock::now() < deadline); ++f, ++frames) {
+  for (long f = 0; f < kSessionFrames && (f == 0 || f % 60 != 0 || Clock::now() < deadline); ++f, ++tally.frames) {
     player.BeforeFrame(runner.engine());
     runner.HeadlessFrame();
     if (!player.AfterFrame(runner.engine(), rb::Time::kHeadlessFrame, stuck)) {
@@ -45,6 +61,10 @@ bool PlaySession(int level, unsigned seed, Clock::time_point deadline, long& fra
       return false;
     }
   }
+  tally.buttonPresses += player.buttonPresses();
+  tally.pointPresses += player.pointPresses();
+  const auto report = runner.Report();
+  for (const auto& name : report["messages"]) ++tally.messages[name.get<std::string>()];
   return true;
 }
 
@@ -61,10 +81,11 @@ int main(int argc, char** argv) {
   const double minutes = static_cast<double>(Arg(argc, argv, "--minutes", 2));
   const int onlyLevel = static_cast<int>(Arg(argc, argv, "--level", 0));
   const long sessionSeed = Arg(argc, argv, "--session-seed", -1);
-  long frames = 0;
+  Tally tally;
   if (onlyLevel > 0 && sessionSeed >= 0) {
-    bool ok = PlaySession(onlyLevel, static_cast<unsigned>(sessionSeed), Clock::time_point::max(), frames);
-    std::cout << "soak: " << frames << " frames, " << (ok ? "clean" : "FAILED") << "\n";
+    bool ok = PlaySession(onlyLevel, static_cast<unsigned>(sessionSeed), Clock::time_point::max(), tally);
+    tally.Print();
+    std::cout << "soak: " << (ok ? "clean" : "FAILED") << "\n";
     return ok ? 0 : 1;
   }
   const int levels = LevelCount();
@@ -85,11 +106,12 @@ int main(int argc, char** argv) {
       unsigned session = seed * 7919u + round * 131u + static_cast<unsigned>(level);
       auto deadline = round == 0 && onlyLevel == 0 ? start + total * level / levels : end;
       ++sessions;
-      if (!PlaySession(level, session, deadline, frames)) {
+      if (!PlaySession(level, session, deadline, tally)) {
         std::cerr << "soak: again with: --level " << level << " --session-seed " << session << "\n";
         return 1;
       }
     }
-  std::cout << "soak: clean, " << sessions << " sessions, " << frames << " frames (" << frames / 3600 << " simulated min)\n";
+  tally.Print();
+  std::cout << "soak: clean, " << sessions << " sessions\n";
   return 0;
 }

@@ -61,7 +61,9 @@ void SoakPlayer::BeforeFrame(Engine& engine) {
   auto targets = ReachableButtons(engine.scene());
   if (!targets.empty() && !Chance(0.2)) {
     _pointer = targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(_random)].screenPoint;
+    ++_buttonPresses;
   } else {
+    ++_pointPresses;
     Vec2 screen = Canvas::kDefaultScreenSize;
     _pointer = {std::uniform_real_distribution<float>(0, screen.x)(_random),
                 std::uniform_real_distribution<float>(0, screen.y)(_random)};

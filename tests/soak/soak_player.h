@@ -24,6 +24,9 @@ class SoakPlayer {
   void BeforeFrame(Engine& engine);
   // After a frame: false once no way out has shown for kStuckSeconds; `stuck` says what was seen.
   bool AfterFrame(Engine& engine, double dt, std::string& stuck);
+  // Presses on a reachable button, and on a random point.
+  int buttonPresses() const { return _buttonPresses; }
+  int pointPresses() const { return _pointPresses; }
 
  private:
   bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(_random) < p; }
@@ -32,6 +35,8 @@ class SoakPlayer {
   bool _pointerDown = false;
   Vec2 _pointer;
   double _stuckFor = 0;
+  int _buttonPresses = 0;
+  int _pointPresses = 0;
 };
 
 }  // namespace rb
