@@ -1,5 +1,5 @@
 // Soaks the game headless: random input and clicks over every level, session after
-// session, until the minutes are spent. Fails on a soft lock (see SoakPlayer); a
+// session (every other one after winning the level), until the minutes are spent. Fails on a soft lock (see SoakPlayer); a
 // sanitizer report ends the process on its own. Each session's seed is printed, and
 // --level L --session-seed S plays that one session again, frame for frame.
 #include <chrono>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/replay.h"
 #include "app/runner.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/time.h"
@@ -49,12 +50,26 @@ bool PlaySession(int level, unsigned seed, Clock::time_point deadline, Tally& ta
   cl.headless = true;
   cl.level = level;
   cl.seed = seed;
+  // Every other session wins the level first with its recorded solution, so the random
+  // player also meets the win screens and the levels after.
+  long solvedUntil = -1;
+  std::string solution = std::string(RB_SOLUTIONS_DIR) + "/map_" + std::to_string(level) + ".json";
+  if (seed % 2 == 0 && std::filesystem::exists(solution)) {
+    rb::Replay replay;
+    std::string error;
+    if (!replay.Load(solution, error)) {
+      std::cerr << "soak: " << error << "\n";
+      return false;
+    }
+    cl.replayFile = solution;
+    solvedUntil = replay.LastFrame();
+  }
   rb::Runner runner(cl);
   if (!runner.Start()) return false;
   rb::SoakPlayer player(seed);
   std::string stuck;
   for (long f = 0; f < kSessionFrames && (f == 0 || f % 60 != 0 || Clock::now() < deadline); ++f, ++tally.frames) {
-    player.BeforeFrame(runner.engine());
+    if (f > solvedUntil) player.BeforeFrame(runner.engine());
     runner.HeadlessFrame();
     if (!player.AfterFrame(runner.engine(), rb::Time::kHeadlessFrame, stuck)) {
       std::cerr << "soak: level " << level << ", session seed " << seed << ", frame " << f << ": " << stuck << "\n";
