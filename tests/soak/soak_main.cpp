@@ -9,6 +9,8 @@
 #include <map>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "app/command_line.h"
 #include "app/replay.h"
 #include "app/runner.h"
