@@ -147,7 +147,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "components[0]._door", "has no such component"},
         ErrorCase{"MissingTemplate", R"({"children": [{"template": "Parts/Gone"}]})", "children[0].template",
                   "cannot load template \"Parts/Gone\""},
-        ErrorCase{"UnknownObjectKey", R"({"posit1on": [0, 0]})", "posit1on", "unknown object key"}),
+        ErrorCase{"UnknownObjectKey", R"({"posit1on": [0, 0]})", "posit1on", "unknown object key"},
+        ErrorCase{"PositionBeyondFloat", R"({"position": [1e39, 0]})", "position", "from -1000000 to 1000000"},
+        ErrorCase{"AbsurdScale", R"({"scale": [1, -2e6, 1]})", "scale", "element 1 is -2e+06"},
+        ErrorCase{"FloatFieldBeyondFloat", R"({"components": [{"type": "Door", "_delay": -1e39}]})",
+                  "components[0]._delay", "from -1000000 to 1000000"},
+        ErrorCase{"IntFieldBeyondRange", R"({"components": [{"type": "Door", "_count": 1e30}]})",
+                  "components[0]._count", "integer out of range"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TemplateTest, ValidateAllFindsEveryBrokenFileAndSurvivesBadJson) {
