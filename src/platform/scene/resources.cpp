@@ -332,7 +332,7 @@ std::vector<JsonError> Resources::ValidateAll() {
       all.insert(all.end(), errors.begin(), errors.end());
     }
   }
-  return all;
+  return DistinctErrors(all);
 }
 
 bool Resources::ReadRecordFile(const std::string& resourcePath,
@@ -365,7 +365,7 @@ void Resources::ClearCache() {
 }
 
 void Resources::ReportErrors(const std::vector<JsonError>& errors) {
-  for (const auto& e : errors) Log::Error(e.ToString());
+  for (const auto& e : DistinctErrors(errors)) Log::Error(e.ToString());
 }
 
 }  // namespace rb

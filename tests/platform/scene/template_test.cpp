@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/base/log_capture.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/object_ref.h"
 #include "platform/scene/resources.h"
@@ -250,6 +251,28 @@ TEST_F(TemplateTest, ErrorsNameTheFileThatHoldsTheBadValue) {
   for (const char* blamed : {"Map.json: children[0].position:", "Map.json: children[1].components[0]._delay:",
                              "BadDoor.json: components[0]._count:", "Map.json: children[3].children[0].components[0]._mood:"})
     EXPECT_NE(all.find(blamed), std::string::npos) << blamed << "\n" << all;
+}
+
+TEST_F(TemplateTest, OneBrokenPartUsedManyTimesIsReportedOnceWithTheCount) {
+  Write("Parts/BadDoor", R"({"components": [{"type": "Door", "_count": 1.5}]})");
+  std::string map = R"({"children": [{"template": "Parts/BadDoor"})";
+  for (int i = 1; i < 30; ++i) map += R"(, {"template": "Parts/BadDoor"})";
+  Write("Map", map + "]}");
+  Resources resources({_dir});
+  {
+    testing::LogCapture log;
+    Scene scene;
+    EXPECT_EQ(resources.Instantiate(scene, "Map"), nullptr);
+    std::string text = log.Text(LogLevel::Error);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    EXPECT_NE(text.find("BadDoor.json: components[0]._count: expected an integer, got a number (30 times)"),
+              std::string::npos)
+        << text;
+  }
+  auto errors = resources.ValidateAll();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].count, 31) << "once in the part itself, thirty times in the map";
+  EXPECT_NE(errors[0].ToString().find("(31 times)"), std::string::npos) << errors[0].ToString();
 }
 
 }  // namespace
