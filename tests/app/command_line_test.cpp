@@ -104,6 +104,29 @@ TEST(AppMain, ValidatePassesOnContentAndFailsOnABrokenCopy) {
   std::filesystem::remove_all(dir);
 }
 
+// Values that would crash a load are content errors, blamed on the map that writes them.
+TEST(AppMain, ValidateReportsAbsurdNumbersAndMistypedKeysInAMap) {
+  auto dir = std::filesystem::temp_directory_path() / "rb_validate_absurd";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "Elements");
+  std::filesystem::create_directories(dir / "MyMaps");
+  std::ofstream(dir / "Elements" / "Box.json") << R"({"name": "Box", "components": [{"type": "BoxCollider2D"}]})";
+  std::ofstream(dir / "MyMaps" / "map_1.json") << R"({"components": [{"type": "MapManager"}], "children": [
+      {"template": "Elements/Box", "components": [{"type": "BoxCollider2D", "size": [1e39, 1]}]},
+      {"template": "Elements/Box", "scale": [1, 1e300]},
+      {"name": null},
+      {"components": [{"type": [3]}]}]})";
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunMain({"--validate", "--content", dir.string()}), 1);
+  std::string err = testing::internal::GetCapturedStderr();
+  testing::internal::GetCapturedStdout();
+  for (const char* blamed : {"map_1.json: children[0].components[0].size:", "map_1.json: children[1].scale:",
+                             "map_1.json: children[2].name:", "map_1.json: children[3].components[0].type:"})
+    EXPECT_NE(err.find(blamed), std::string::npos) << blamed << "\n" << err;
+  std::filesystem::remove_all(dir);
+}
+
 // Nothing to check is a failure, not "content OK"; so is a level map without its manager.
 TEST(AppMain, ValidateFailsOnNoContentAndOnALevelWithoutAMapManager) {
   auto dir = std::filesystem::temp_directory_path() / "rb_validate_cases";

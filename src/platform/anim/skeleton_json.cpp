@@ -43,7 +43,9 @@ bool ReadKey(const json& j, const char* key, T& out, LoadContext& ctx) {
 // A scale is [x, y] or one number for both.
 bool ReadScale(const json& j, Vec2& out, LoadContext& ctx) {
   if (j.is_number()) {
-    out = {j.get<float>(), j.get<float>()};
+    float both = 1;
+    if (!FieldTraits<float>::Read(j, both, ctx)) return false;
+    out = {both, both};
     return true;
   }
   return FieldTraits<Vec2>::Read(j, out, ctx);

@@ -38,6 +38,30 @@ std::string ParseErrorText(std::string_view text, const nlohmann::json::parse_er
   return "invalid JSON at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what;
 }
 
+// The parser copes with any depth, but copying, comparing and writing a value recurse once per
+// level: past this a file would overflow the stack. Content nests a few dozen levels at most.
+constexpr std::size_t kMaxJsonDepth = 512;
+
+// The byte where nesting first goes past kMaxJsonDepth, or npos. Brackets inside texts do not count.
+std::size_t TooDeepAt(std::string_view text) {
+  std::size_t depth = 0;
+  bool inText = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inText) {
+      if (c == '\\') ++i;
+      else if (c == '"') inText = false;
+    } else if (c == '"') {
+      inText = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonDepth) return i;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return std::string_view::npos;
+}
+
 bool WriteAll(int fd, const std::string& data) {
   std::size_t done = 0;
   while (done < data.size()) {
@@ -54,6 +78,13 @@ bool WriteAll(int fd, const std::string& data) {
 }  // namespace
 
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* error) {
+  if (std::size_t deep = TooDeepAt(text); deep != std::string_view::npos) {
+    auto [line, column] = LineColumn(text, deep);
+    if (error)
+      *error = "invalid JSON at line " + std::to_string(line) + ", column " + std::to_string(column) +
+               ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+    return std::nullopt;
+  }
   try {
     return nlohmann::json::parse(text.begin(), text.end());
   } catch (const nlohmann::json::parse_error& e) {

@@ -24,6 +24,7 @@ bool WriteJsonFile(const std::filesystem::path& file, const nlohmann::json& valu
 std::string DumpJson(const nlohmann::json& value);
 
 // Parses text; on failure returns nothing and fills error with a message naming line and column.
+// Text nested deeper than 512 levels is refused: walking such a value would overflow the stack.
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* error);
 
 // The kind of a value as an error message says it: "a number", "a string", "an object", ...

@@ -28,8 +28,13 @@ std::unique_ptr<Component> ComponentRegistry::Create(const nlohmann::json& defin
     return nullptr;
   }
   auto typeIt = definition.find("type");
-  if (typeIt == definition.end() || !typeIt->is_string()) {
+  if (typeIt == definition.end()) {
     ctx.Error("a component needs a \"type\" text");
+    return nullptr;
+  }
+  if (!typeIt->is_string()) {
+    auto scope = ctx.Key("type");
+    ctx.Error("expected a component type name, got " + JsonTypeName(*typeIt));
     return nullptr;
   }
   const std::string& name = typeIt->get_ref<const std::string&>();
@@ -46,7 +51,7 @@ std::unique_ptr<Component> ComponentRegistry::Create(const nlohmann::json& defin
     bool value = true;
     if (FieldTraits<bool>::Read(*enabled, value, ctx)) component->_enabled = value;
   }
-  ReadFields(type->cast(component.get()), type->fields, definition, ctx, {"type", "enabled", "$file"});
+  ReadFields(type->cast(component.get()), type->fields, definition, ctx, {"type", "enabled", "$file", "$path", "$origin"});
   return component;
 }
 

@@ -1,26 +1,66 @@
 #include "platform/scene/field_traits.h"
 
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/base/json_io.h"
 
 namespace rb {
 
 namespace {
+
+// Content measures (world units, seconds, degrees) stay far inside this; a value beyond it
+// is a typo or damage, and would overflow a float or break the physics.
+constexpr double kMaxMagnitude = 1e6;
+const char* const kRangeText = "from -1000000 to 1000000";
+
+bool InRange(double v) { return std::isfinite(v) && std::fabs(v) <= kMaxMagnitude; }
+
+std::string NumberText(double v) {
+  std::ostringstream out;
+  out << v;
+  return out.str();
+}
+
+// A JSON number within the content range; false with an error otherwise.
+bool ReadReal(const nlohmann::json& j, double& out, LoadContext& ctx) {
+  if (!j.is_number()) {
+    ctx.Error("expected a number, got " + JsonTypeName(j));
+    return false;
+  }
+  double v = j.get<double>();
+  if (!InRange(v)) {
+    ctx.Error(std::string("expected a number ") + kRangeText + ", got " + NumberText(v));
+    return false;
+  }
+  out = v;
+  return true;
+}
+
 bool ReadFloats(const nlohmann::json& j, float* out, std::size_t minCount, std::size_t maxCount, LoadContext& ctx,
                 const char* what) {
   if (!j.is_array() || j.size() < minCount || j.size() > maxCount) {
     ctx.Error(std::string("expected ") + what + ", got " + JsonTypeName(j));
     return false;
   }
+  float read[4] = {0, 0, 0, 0};
   for (std::size_t i = 0; i < j.size(); ++i) {
     if (!j[i].is_number()) {
       ctx.Error(std::string("expected ") + what + ", element " + std::to_string(i) + " is " + JsonTypeName(j[i]));
       return false;
     }
-    out[i] = j[i].get<float>();
+    double v = j[i].get<double>();
+    if (!InRange(v)) {
+      ctx.Error(std::string("expected ") + what + " with numbers " + kRangeText + ", element " + std::to_string(i) +
+                " is " + NumberText(v));
+      return false;
+    }
+    read[i] = static_cast<float>(v);
   }
+  // Nothing is written unless every element is good, so a bad value keeps the default.
+  for (std::size_t i = 0; i < j.size(); ++i) out[i] = read[i];
   return true;
 }
 }  // namespace
@@ -44,31 +84,30 @@ bool FieldTraits<int>::Read(const nlohmann::json& j, int& out, LoadContext& ctx)
     ctx.Error("integer out of range");
     return false;
   }
-  if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>()))) {
-    out = static_cast<int>(j.get<double>());
-    return true;
+  if (j.is_number_float()) {
+    double v = j.get<double>();
+    if (v == std::floor(v)) {
+      // Checked before the cast: converting a double beyond int is undefined.
+      if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+        ctx.Error("integer out of range");
+        return false;
+      }
+      out = static_cast<int>(v);
+      return true;
+    }
   }
   ctx.Error("expected an integer, got " + JsonTypeName(j));
   return false;
 }
 
 bool FieldTraits<float>::Read(const nlohmann::json& j, float& out, LoadContext& ctx) {
-  if (j.is_number()) {
-    out = j.get<float>();
-    return true;
-  }
-  ctx.Error("expected a number, got " + JsonTypeName(j));
-  return false;
+  double v = 0;
+  if (!ReadReal(j, v, ctx)) return false;
+  out = static_cast<float>(v);
+  return true;
 }
 
-bool FieldTraits<double>::Read(const nlohmann::json& j, double& out, LoadContext& ctx) {
-  if (j.is_number()) {
-    out = j.get<double>();
-    return true;
-  }
-  ctx.Error("expected a number, got " + JsonTypeName(j));
-  return false;
-}
+bool FieldTraits<double>::Read(const nlohmann::json& j, double& out, LoadContext& ctx) { return ReadReal(j, out, ctx); }
 
 bool FieldTraits<std::string>::Read(const nlohmann::json& j, std::string& out, LoadContext& ctx) {
   if (j.is_string()) {

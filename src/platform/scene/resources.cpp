@@ -72,6 +72,12 @@ std::shared_ptr<const nlohmann::json> Resources::Template(const std::string& res
     errors.push_back({FileLabel(resourcePath), "template", "template includes itself: \"" + resourcePath + "\""});
     return nullptr;
   }
+  if (expanding.size() >= static_cast<std::size_t>(kMaxTemplateChain)) {
+    errors.push_back({FileLabel(expanding.back()), "",
+                      "templates nested deeper than " + std::to_string(kMaxTemplateChain) + " levels at \"" +
+                          resourcePath + "\""});
+    return nullptr;
+  }
   JsonError error;
   auto raw = Json(resourcePath, &error);
   if (!raw) {
@@ -83,6 +89,11 @@ std::shared_ptr<const nlohmann::json> Resources::Template(const std::string& res
     return nullptr;
   }
   expanding.push_back(resourcePath);
+  // Popped however the expansion ends, so a failure cannot poison later loads.
+  struct Expanding {
+    std::vector<std::string>& stack;
+    ~Expanding() { stack.pop_back(); }
+  } mark{expanding};
   std::size_t before = errors.size();
   auto expanded = ExpandTemplate(*raw, FileLabel(resourcePath),
                                  [&](const std::string& path) {
@@ -93,7 +104,6 @@ std::shared_ptr<const nlohmann::json> Resources::Template(const std::string& res
                                    return t;
                                  },
                                  errors);
-  expanding.pop_back();
   if (errors.size() != before) return nullptr;
   auto shared = std::make_shared<const nlohmann::json>(std::move(expanded));
   _templates[resourcePath] = shared;
@@ -103,7 +113,39 @@ std::shared_ptr<const nlohmann::json> Resources::Template(const std::string& res
 namespace {
 
 const std::vector<std::string> kObjectKeys = {"name", "tag", "layer", "active", "position", "rotation",
-                                              "scale", "components", "children", "$file"};
+                                              "scale", "components", "children", "$file", "$path", "$origin"};
+
+// While a node of an expanded tree is read, errors name the file and JSON path where the node
+// is written (see ExpandTemplate), and its overridden keys where they are written.
+class NodePlace {
+ public:
+  NodePlace(LoadContext& ctx, const nlohmann::json& node)
+      : _ctx(ctx), _file(ctx.file), _path(ctx.path), _origins(ctx.origins) {
+    _ctx.origins = nullptr;
+    if (!node.is_object()) return;
+    auto file = node.find("$file");
+    auto path = node.find("$path");
+    if (file != node.end() && file->is_string() && path != node.end() && path->is_string()) {
+      _ctx.file = file->get<std::string>();
+      _ctx.path.clear();
+      if (!path->get_ref<const std::string&>().empty()) _ctx.path.push_back(path->get<std::string>());
+    }
+    if (auto origins = node.find("$origin"); origins != node.end()) _ctx.origins = &*origins;
+  }
+  ~NodePlace() {
+    _ctx.file = std::move(_file);
+    _ctx.path = std::move(_path);
+    _ctx.origins = _origins;
+  }
+  NodePlace(const NodePlace&) = delete;
+  NodePlace& operator=(const NodePlace&) = delete;
+
+ private:
+  LoadContext& _ctx;
+  std::string _file;
+  std::vector<std::string> _path;
+  const nlohmann::json* _origins;
+};
 
 struct Builder {
   Scene& scene;
@@ -112,17 +154,21 @@ struct Builder {
   std::vector<std::function<void()>> deferred;
   bool validateOnly;
 
-  GameObject* Build(const nlohmann::json& node, Transform* parent, LoadContext& ctx) {
+  // level: the object's depth in the instance, 1 for its root.
+  GameObject* Build(const nlohmann::json& node, Transform* parent, LoadContext& ctx, int level = 1) {
     if (!node.is_object()) {
       ctx.Error("expected an object, got " + JsonTypeName(node));
       return nullptr;
     }
-    std::string savedFile = ctx.file;
-    if (auto f = node.find("$file"); f != node.end() && f->is_string()) ctx.file = f->get<std::string>();
+    if (level > kMaxObjectDepth) {
+      ctx.Error("objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels; flatten the tree");
+      return nullptr;
+    }
+    NodePlace place(ctx, node);
     std::string name = "GameObject";
     if (auto n = node.find("name"); n != node.end()) {
       auto scope = ctx.Key("name");
-      FieldTraits<std::string>::Read(*n, name, ctx);
+      if (!FieldTraits<std::string>::Read(*n, name, ctx)) return nullptr;
     }
     GameObject& object = scene.CreateObject(name, parent);
     ReadObjectFields(object, node, ctx);
@@ -135,12 +181,9 @@ struct Builder {
         for (std::size_t i = 0; i < comps->size(); ++i) {
           auto index = ctx.Index(i);
           const auto& def = (*comps)[i];
-          std::string objectFile = ctx.file;
-          if (def.is_object())
-            if (auto f = def.find("$file"); f != def.end() && f->is_string()) ctx.file = f->get<std::string>();
+          NodePlace componentPlace(ctx, def);
           ctx.self = &object;
           if (auto component = ComponentRegistry::Instance().Create(def, ctx)) object.AttachComponent(std::move(component));
-          ctx.file = objectFile;
         }
       }
     }
@@ -151,7 +194,7 @@ struct Builder {
       } else {
         for (std::size_t i = 0; i < children->size(); ++i) {
           auto index = ctx.Index(i);
-          Build((*children)[i], &object.transform(), ctx);
+          Build((*children)[i], &object.transform(), ctx, level + 1);
         }
       }
     }
@@ -161,7 +204,6 @@ struct Builder {
         ctx.Error("unknown object key \"" + it.key() +
                   "\"; objects have name, tag, layer, active, position, rotation, scale, components, children, template");
       }
-    ctx.file = savedFile;
     return &object;
   }
 
@@ -290,7 +332,7 @@ std::vector<JsonError> Resources::ValidateAll() {
       all.insert(all.end(), errors.begin(), errors.end());
     }
   }
-  return all;
+  return DistinctErrors(all);
 }
 
 bool Resources::ReadRecordFile(const std::string& resourcePath,
@@ -323,7 +365,7 @@ void Resources::ClearCache() {
 }
 
 void Resources::ReportErrors(const std::vector<JsonError>& errors) {
-  for (const auto& e : errors) Log::Error(e.ToString());
+  for (const auto& e : DistinctErrors(errors)) Log::Error(e.ToString());
 }
 
 }  // namespace rb

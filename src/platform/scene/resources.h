@@ -67,12 +67,14 @@ class Resources {
                               Transform* parent, std::vector<JsonError>* errors);
 
   // Checks every JSON file under the roots: parses, expands templates, reads every
-  // component and reference without keeping anything. Returns all errors found.
+  // component and reference without keeping anything. Returns every distinct error found,
+  // once, with how many times it was found.
   std::vector<JsonError> ValidateAll();
 
   void ClearCache();
   // How the file of a resource path is named in messages ("content/MyMaps/map_3.json").
   std::string FileLabel(const std::string& resourcePath) const;
+  // Logs each distinct error once, with its count.
   static void ReportErrors(const std::vector<JsonError>& errors);
 
  private:

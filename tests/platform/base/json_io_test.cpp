@@ -57,6 +57,19 @@ TEST(ParseJson, EmptyAndTruncatedTextAreErrors) {
   EXPECT_EQ((*ok)["a"][2], "x");
 }
 
+TEST(ParseJson, NestingBeyondTheBoundIsAnErrorNamingWhere) {
+  // Deep enough to overflow the stack of anything that walks the value recursively.
+  std::string deep = "{\"a\": " + std::string(1000000, '[') + std::string(1000000, ']') + "}";
+  std::string error;
+  EXPECT_FALSE(ParseJson(deep, &error));
+  EXPECT_NE(error.find("nested deeper than 512"), std::string::npos) << error;
+  EXPECT_NE(error.find("line 1, column 518"), std::string::npos) << error;
+  // Brackets inside texts do not count.
+  std::string quoted = "[\"" + std::string(1000, '[') + "\\\"\"]";
+  EXPECT_TRUE(ParseJson(quoted, &error)) << error;
+  EXPECT_TRUE(ParseJson(std::string(512, '[') + std::string(512, ']'), &error)) << error;
+}
+
 TEST(WriteJsonFile, ReplacesWholeFileAndLeavesNoTemporary) {
   testing::ScratchDirectory dir;
   dir.WriteFile("save.json", "old contents that are longer than the new ones");

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/base/log_capture.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/object_ref.h"
 #include "platform/scene/resources.h"
@@ -147,7 +148,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "components[0]._door", "has no such component"},
         ErrorCase{"MissingTemplate", R"({"children": [{"template": "Parts/Gone"}]})", "children[0].template",
                   "cannot load template \"Parts/Gone\""},
-        ErrorCase{"UnknownObjectKey", R"({"posit1on": [0, 0]})", "posit1on", "unknown object key"}),
+        ErrorCase{"UnknownObjectKey", R"({"posit1on": [0, 0]})", "posit1on", "unknown object key"},
+        ErrorCase{"PositionBeyondFloat", R"({"position": [1e39, 0]})", "position", "from -1000000 to 1000000"},
+        ErrorCase{"AbsurdScale", R"({"scale": [1, -2e6, 1]})", "scale", "element 1 is -2e+06"},
+        ErrorCase{"FloatFieldBeyondFloat", R"({"components": [{"type": "Door", "_delay": -1e39}]})",
+                  "components[0]._delay", "from -1000000 to 1000000"},
+        ErrorCase{"IntFieldBeyondRange", R"({"components": [{"type": "Door", "_count": 1e30}]})",
+                  "components[0]._count", "integer out of range"},
+        ErrorCase{"ComponentTypeNotText", R"({"components": [{"type": null}]})", "components[0].type",
+                  "expected a component type name, got null"},
+        ErrorCase{"ChildNameNotText", R"({"children": [{"name": [1]}]})", "children[0].name",
+                  "expected a text, got a list"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TemplateTest, ValidateAllFindsEveryBrokenFileAndSurvivesBadJson) {
@@ -161,6 +172,107 @@ TEST_F(TemplateTest, ValidateAllFindsEveryBrokenFileAndSurvivesBadJson) {
   EXPECT_NE(all.find("Bad.json"), std::string::npos) << all;
   EXPECT_NE(all.find("components[0]._count"), std::string::npos) << all;
   EXPECT_NE(all.find("Garbage.json"), std::string::npos) << all;
+}
+
+// Instances of parts whose structural keys have the wrong JSON type: reported where written.
+TEST_F(TemplateTest, StructuralKeysOfTheWrongTypeAreReportedWhereWritten) {
+  Write("Parts/Base", R"({"components": [{"type": "Door"}], "children": [{"name": "Knob"}]})");
+  Write("Parts/Odd", R"({"components": [{"type": [1]}], "children": [{"name": null}]})");
+  struct Case {
+    const char* json;
+    const char* blamed;  // "file: path: message" start
+  } cases[] = {
+      {R"({"template": "Parts/Base", "children": [{"name": 5}]})", "Broken.json: children[0].name: expected a text"},
+      {R"({"template": "Parts/Base", "components": [{"type": {}}]})",
+       "Broken.json: components[0].type: expected a component type name"},
+      {R"({"template": "Parts/Odd", "components": [{"type": "Door"}]})",
+       "Odd.json: components[0].type: expected a component type name"},
+      {R"({"template": "Parts/Odd", "children": [{"name": "Knob"}]})", "Odd.json: children[0].name: expected a text"},
+  };
+  for (const auto& c : cases) {
+    Write("Broken", c.json);
+    Resources resources({_dir});
+    Scene scene;
+    std::vector<JsonError> errors;
+    EXPECT_EQ(resources.Instantiate(scene, "Broken", std::nullopt, std::nullopt, nullptr, &errors), nullptr) << c.json;
+    std::string all;
+    for (const auto& e : errors) all += e.ToString() + "\n";
+    EXPECT_NE(all.find(c.blamed), std::string::npos) << c.json << "\n" << all;
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+    EXPECT_FALSE(Resources({_dir}).ValidateAll().empty()) << c.json;
+  }
+}
+
+TEST_F(TemplateTest, ChildrenNestedTooDeepAreAnErrorNotACrash) {
+  std::string json = R"({"name": "Top")";
+  for (int i = 0; i < 200; ++i) json += R"(, "children": [{"name": "Deeper")";
+  for (int i = 0; i < 200; ++i) json += "}]";
+  Write("Broken", json + "}");
+  Resources resources({_dir});
+  Scene scene;
+  std::vector<JsonError> errors;
+  EXPECT_EQ(resources.Instantiate(scene, "Broken", std::nullopt, std::nullopt, nullptr, &errors), nullptr);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].ToString().find("Broken.json: children[0]"), std::string::npos) << errors[0].ToString();
+  EXPECT_NE(errors[0].message.find("nested deeper than 128"), std::string::npos) << errors[0].ToString();
+  EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
+TEST_F(TemplateTest, TemplateChainTooLongIsAnError) {
+  for (int i = 0; i < 200; ++i) Write("Parts/Link" + std::to_string(i), R"({"template": "Parts/Link)" + std::to_string(i + 1) + "\"}");
+  Write("Parts/Link200", R"({"components": [{"type": "Door"}]})");
+  Resources resources({_dir});
+  std::vector<JsonError> errors;
+  EXPECT_EQ(resources.Template("Parts/Link0", errors), nullptr);
+  std::string all;
+  for (const auto& e : errors) all += e.ToString() + "\n";
+  EXPECT_NE(all.find("templates nested deeper than 128"), std::string::npos) << all;
+  errors.clear();
+  EXPECT_NE(resources.Template("Parts/Link150", errors), nullptr) << "a chain within the bound still loads";
+}
+
+// Each bad value is blamed on the file and JSON path where it is written, the map or the part.
+TEST_F(TemplateTest, ErrorsNameTheFileThatHoldsTheBadValue) {
+  Write("Parts/Door", R"({"name": "Door", "components": [{"type": "Door"}]})");
+  Write("Parts/BadDoor", R"({"name": "Door", "components": [{"type": "Door", "_count": 1.5}]})");
+  Write("Parts/Room", R"({"children": [{"name": "Knob", "components": [{"type": "Door"}]}]})");
+  Write("Map", R"({"children": [
+      {"template": "Parts/Door", "position": [1e39, 0]},
+      {"template": "Parts/Door", "components": [{"type": "Door", "_delay": "soon"}]},
+      {"template": "Parts/BadDoor", "components": [{"type": "Door", "_delay": 2}]},
+      {"template": "Parts/Room", "children": [{"name": "Knob", "components": [{"type": "Door", "_mood": "Sad"}]}]}]})");
+  Resources resources({_dir});
+  Scene scene;
+  std::vector<JsonError> errors;
+  EXPECT_EQ(resources.Instantiate(scene, "Map", std::nullopt, std::nullopt, nullptr, &errors), nullptr);
+  std::string all;
+  for (const auto& e : errors) all += e.ToString() + "\n";
+  EXPECT_EQ(errors.size(), 4u) << all;
+  for (const char* blamed : {"Map.json: children[0].position:", "Map.json: children[1].components[0]._delay:",
+                             "BadDoor.json: components[0]._count:", "Map.json: children[3].children[0].components[0]._mood:"})
+    EXPECT_NE(all.find(blamed), std::string::npos) << blamed << "\n" << all;
+}
+
+TEST_F(TemplateTest, OneBrokenPartUsedManyTimesIsReportedOnceWithTheCount) {
+  Write("Parts/BadDoor", R"({"components": [{"type": "Door", "_count": 1.5}]})");
+  std::string map = R"({"children": [{"template": "Parts/BadDoor"})";
+  for (int i = 1; i < 30; ++i) map += R"(, {"template": "Parts/BadDoor"})";
+  Write("Map", map + "]}");
+  Resources resources({_dir});
+  {
+    testing::LogCapture log;
+    Scene scene;
+    EXPECT_EQ(resources.Instantiate(scene, "Map"), nullptr);
+    std::string text = log.Text(LogLevel::Error);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    EXPECT_NE(text.find("BadDoor.json: components[0]._count: expected an integer, got a number (30 times)"),
+              std::string::npos)
+        << text;
+  }
+  auto errors = resources.ValidateAll();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].count, 31) << "once in the part itself, thirty times in the map";
+  EXPECT_NE(errors[0].ToString().find("(31 times)"), std::string::npos) << errors[0].ToString();
 }
 
 }  // namespace
