@@ -3,13 +3,17 @@
 #include "elements/anim_cannon.h"
 #include "elements/anim_win_door.h"
 #include "elements/bottom_water.h"
+#include "elements/box_lock.h"
 #include "elements/bullet.h"
 #include "elements/cannon.h"
+#include "elements/chest_key.h"
 #include "elements/coin.h"
 #include "elements/death_box.h"
 #include "elements/direction_trans.h"
+#include "elements/door_lock.h"
 #include "elements/heart.h"
 #include "elements/ice_drop.h"
+#include "elements/key_box.h"
 #include "elements/life.h"
 #include "elements/magnet.h"
 #include "elements/spike.h"
@@ -40,6 +44,10 @@ void RegisterElementComponents() {
   r.Register<Heart>("Heart");
   r.Register<Life>("Life");
   r.Register<Magnet>("Magnet");
+  r.Register<KeyBox>("KeyBox");
+  r.Register<BoxLock>("BoxLock");
+  r.Register<ChestKey>("ChestKey");
+  r.Register<DoorLock>("DoorLock");
 }
 
 }  // namespace rb
