@@ -10,6 +10,9 @@ void KeyBox::Start() {
   ItemGamePlay::Start();
   SpriteRenderer* picture = _key ? _key.Get() : GetComponent<SpriteRenderer>();
   if (!picture) return;
+  // The goal key needs no id: without one it keeps its own picture, and that is no error.
+  bool indexed = _keyId.value >= 0 && _keyId.value < static_cast<int>(_sprites.size());
+  if (_keyWinDoor && !indexed) return;
   if (const ResourcePath* sprite = PictureForKey(_keyId, _sprites, typeName() + " \"" + gameObject().name + "\""))
     picture->SetSprite(sprite->path);
 }

@@ -60,10 +60,15 @@ TEST_F(KeysTest, EachKeyOpensOneLockOfItsOwnId) {
 
 // The goal key lets the locked goal door fire and adds nothing to the ordinary keys.
 TEST_F(KeysTest, GoalKeyIsNotAnOrdinaryKey) {
+  std::vector<std::string> errors;
+  Subscription capture = Log::AddCaptureSink([&](LogLevel level, std::string_view text) {
+    if (level == LogLevel::Error) errors.emplace_back(text);
+  });
   Player* ball = RealBall({-50, 0, 0});
   GameObject* lock = Spawn("Elements/BoxLock", {10, 0, 0});  // id 0
   ASSERT_TRUE(ball && lock && Spawn("Elements/KeyGoal", {0, 0, 0}));
   game_->Step(2);
+  EXPECT_TRUE(errors.empty()) << "the goal key needs no id: " << errors.front();
   Touch(*ball, {0, 0, 0});
   EXPECT_TRUE(ball->HasKeyWinPoint());
   bool hasKey = true;
