@@ -12,9 +12,12 @@
 #include "elements/ice_drop.h"
 #include "elements/life.h"
 #include "elements/magnet.h"
+#include "elements/platfrom_teleport.h"
 #include "elements/spike.h"
+#include "elements/spring.h"
 #include "elements/star.h"
 #include "elements/surface_water.h"
+#include "elements/teleport_door.h"
 #include "elements/win_door.h"
 #include "elements/win_point.h"
 #include "platform/scene/component_registry.h"
@@ -40,6 +43,9 @@ void RegisterElementComponents() {
   r.Register<Heart>("Heart");
   r.Register<Life>("Life");
   r.Register<Magnet>("Magnet");
+  r.Register<Spring>("Spring");
+  r.Register<TeleportDoor>("TeleportDoor");
+  r.Register<PlatfromTeleport>("PlatfromTeleport");
 }
 
 }  // namespace rb
