@@ -16,9 +16,12 @@
 #include "elements/key_box.h"
 #include "elements/life.h"
 #include "elements/magnet.h"
+#include "elements/platfrom_teleport.h"
 #include "elements/spike.h"
+#include "elements/spring.h"
 #include "elements/star.h"
 #include "elements/surface_water.h"
+#include "elements/teleport_door.h"
 #include "elements/win_door.h"
 #include "elements/win_point.h"
 #include "platform/scene/component_registry.h"
@@ -48,6 +51,9 @@ void RegisterElementComponents() {
   r.Register<BoxLock>("BoxLock");
   r.Register<ChestKey>("ChestKey");
   r.Register<DoorLock>("DoorLock");
+  r.Register<Spring>("Spring");
+  r.Register<TeleportDoor>("TeleportDoor");
+  r.Register<PlatfromTeleport>("PlatfromTeleport");
 }
 
 }  // namespace rb

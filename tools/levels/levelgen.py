@@ -178,6 +178,16 @@ class Level:
         if comps: o["components"] = comps
         if children: o["children"] = children
         self.add(o)
+    def spring(self, x, y):
+        # y is the ground top; the spring's base sits on it.
+        self.add({"template": "Elements/Spring", "name": self._name("Spring"), "position": [r(x), r(y + 0.47), 0]})
+    def teleport(self, x1, y1, x2, y2):
+        # Two doors standing on the ground tops y1 and y2; the ball arrives in the far door.
+        self.add({"template": "Elements/TeleportDoor", "name": self._name("TeleportDoor"), "position": [r(x1), r(y1 + 0.8), 0],
+                  "children": [{"name": "Door2", "position": [r(x2 - x1), r(y2 - y1), 0]}]})
+    def lift(self, x, y):
+        # Anything falling into the zone at (x, y) comes out 12 units higher: leave room above it.
+        self.add({"template": "Elements/PlatfromTeleport", "name": self._name("Lift"), "position": [r(x), r(y), 0]})
     def woodbox(self, x, y, s=1.0):
         o = {"template": "Maps/WoodBox", "name": self._name("WoodBox"), "position": [r(x), r(y + s / 2), 0]}
         if s != 1.0: o["scale"] = [s, s, 1]
