@@ -11,6 +11,7 @@
 #include "elements/death_box.h"
 #include "elements/direction_trans.h"
 #include "elements/door_lock.h"
+#include "elements/drop_platfrom.h"
 #include "elements/heart.h"
 #include "elements/ice_drop.h"
 #include "elements/key_box.h"
@@ -54,6 +55,8 @@ void RegisterElementComponents() {
   r.Register<Spring>("Spring");
   r.Register<TeleportDoor>("TeleportDoor");
   r.Register<PlatfromTeleport>("PlatfromTeleport");
+  r.Register<DropPlatfrom>("DropPlatfrom");
+  r.Register<DropPlatfrom_2>("DropPlatfrom_2");
 }
 
 }  // namespace rb

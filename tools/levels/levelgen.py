@@ -188,6 +188,10 @@ class Level:
     def lift(self, x, y):
         # Anything falling into the zone at (x, y) comes out 12 units higher: leave room above it.
         self.add({"template": "Elements/PlatfromTeleport", "name": self._name("Lift"), "position": [r(x), r(y), 0]})
+    def drop_platform(self, x, y, crumbling=False):
+        # y is the platform's top; it is 2.1 wide and 0.4 thick, and falls (or crumbles) under the ball.
+        t = "DropPlatfrom_2" if crumbling else "DropPlatfrom"
+        self.add({"template": f"Elements/{t}", "name": self._name(t), "position": [r(x), r(y - 0.2), 0]})
     def woodbox(self, x, y, s=1.0):
         o = {"template": "Maps/WoodBox", "name": self._name("WoodBox"), "position": [r(x), r(y + s / 2), 0]}
         if s != 1.0: o["scale"] = [s, s, 1]
