@@ -11,6 +11,7 @@
 #include "elements/death_box.h"
 #include "elements/direction_trans.h"
 #include "elements/door_lock.h"
+#include "elements/enemy.h"
 #include "elements/heart.h"
 #include "elements/ice_drop.h"
 #include "elements/key_box.h"
@@ -54,6 +55,7 @@ void RegisterElementComponents() {
   r.Register<Spring>("Spring");
   r.Register<TeleportDoor>("TeleportDoor");
   r.Register<PlatfromTeleport>("PlatfromTeleport");
+  r.Register<Enemy>("Enemy");
 }
 
 }  // namespace rb
