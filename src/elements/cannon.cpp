@@ -2,6 +2,7 @@
 
 #include "elements/bullet.h"
 #include "elements/character_lookup.h"
+#include "elements/temporary_object.h"
 #include "platform/base/log.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scene.h"
@@ -61,10 +62,7 @@ void Cannon::SpawnBullet() {
 void Cannon::Explode() {
   if (!gameObject().activeInHierarchy()) return;
   _observer.Dispose();
-  if (auto* resources = scene().Service<Resources>(); resources && !_explorerTemplate.empty()) {
-    if (GameObject* boom = resources->Instantiate(scene(), _explorerTemplate.path, transform().position(), Vec3{0, 0, 0}))
-      scene().Destroy(*boom, kExplosionSeconds);
-  }
+  ShowTemporary(scene(), _explorerTemplate, transform().position(), kExplosionSeconds);
   gameObject().SetActive(false);
 }
 

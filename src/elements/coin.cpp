@@ -4,19 +4,10 @@
 
 #include "core/saturating.h"
 #include "flow/game_data.h"
-#include "platform/render/text_renderer.h"
+#include "elements/temporary_object.h"
 #include "sound/sound_manager.h"
 
 namespace rb {
-
-namespace {
-
-// The label floats in the world, so its text is the first world text in it.
-void SetFirstText(GameObject& object, const std::string& text) {
-  if (auto* label = object.GetComponentInChildren<TextRenderer>(true)) label->SetText(text);
-}
-
-}  // namespace
 
 void Coin::Add() {
   auto& coins = GameData::Instance().CoinInMap();

@@ -1,4 +1,6 @@
 #include "elements/item_game_play.h"
+
+#include "elements/temporary_object.h"
 #include "flow/level_messages.h"
 #include "core/message_broker.h"
 #include "services/tracking_manager.h"
@@ -94,13 +96,7 @@ void ItemGamePlay::FlyAway(float height) {
 }
 
 GameObject* ItemGamePlay::ShowFloating(const ResourcePath& path, float yOffset, double seconds) {
-  if (path.empty()) return nullptr;
-  auto* resources = scene().Service<Resources>();
-  if (!resources) return nullptr;
-  GameObject* shown =
-      resources->Instantiate(scene(), path.path, transform().position() + Vec3{0, yOffset, 0}, Vec3{0, 0, 0});
-  if (shown) scene().Destroy(*shown, seconds);
-  return shown;
+  return ShowTemporary(scene(), path, transform().position() + Vec3{0, yOffset, 0}, seconds);
 }
 
 }  // namespace rb

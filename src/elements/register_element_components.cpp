@@ -12,6 +12,7 @@
 #include "elements/direction_trans.h"
 #include "elements/door_lock.h"
 #include "elements/drop_platfrom.h"
+#include "elements/enemy.h"
 #include "elements/heart.h"
 #include "elements/ice_drop.h"
 #include "elements/key_box.h"
@@ -57,6 +58,7 @@ void RegisterElementComponents() {
   r.Register<PlatfromTeleport>("PlatfromTeleport");
   r.Register<DropPlatfrom>("DropPlatfrom");
   r.Register<DropPlatfrom_2>("DropPlatfrom_2");
+  r.Register<Enemy>("Enemy");
 }
 
 }  // namespace rb
