@@ -2,6 +2,7 @@
 
 #include "ball/player.h"
 #include "elements/character_lookup.h"
+#include "elements/temporary_object.h"
 #include "platform/base/log.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scene.h"
@@ -53,6 +54,7 @@ void BoxLock::InstantiateObject() {
     Vec3 at = base + Vec3{kSpawnSpacing * static_cast<float>(i), 0, 0};
     GameObject* released = resources->Instantiate(scene(), _spawn[i].path, at, Vec3{0, 0, 0});
     if (!released) continue;
+    KeepWithLevel(*released, *this);
     Collider2D* collider = released->GetComponent<Collider2D>();
     if (collider) collider->SetEnabled(false);
     Handle<Collider2D> rearm = HandleTo(collider);

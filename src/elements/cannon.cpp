@@ -50,6 +50,7 @@ void Cannon::SpawnBullet() {
     if (!marker) continue;
     GameObject* shot = resources->Instantiate(scene(), _bullet.path, marker->transform().position(), Vec3{0, 0, 0});
     if (!shot) continue;
+    KeepWithLevel(*shot, *this);
     if (auto* bullet = shot->GetComponent<Bullet>()) {
       bullet->SetDirection(marker->Direction());
     } else {
@@ -62,7 +63,7 @@ void Cannon::SpawnBullet() {
 void Cannon::Explode() {
   if (!gameObject().activeInHierarchy()) return;
   _observer.Dispose();
-  ShowTemporary(scene(), _explorerTemplate, transform().position(), kExplosionSeconds);
+  ShowTemporary(*this, _explorerTemplate, transform().position(), kExplosionSeconds);
   gameObject().SetActive(false);
 }
 

@@ -128,13 +128,13 @@ void Enemy::OnBall(const Collision2D& contact) {
 }
 
 void Enemy::Death() {
-  ShowTemporary(scene(), _explorerTemplate, transform().position(), kExplosionSeconds);
+  ShowTemporary(*this, _explorerTemplate, transform().position(), kExplosionSeconds);
   gameObject().SetActive(false);
   NotifyDied();
 }
 
 void Enemy::NotifyDied() {
-  GameObject* label = ShowTemporary(scene(), _notifyAmountCoin, transform().position() + Vec3{0, kLabelRise, 0},
+  GameObject* label = ShowTemporary(*this, _notifyAmountCoin, transform().position() + Vec3{0, kLabelRise, 0},
                                     kLabelSeconds);
   auto& coins = GameData::Instance().CoinInMap();
   coins.SetValue(SaturatingAdd(coins.Value(), _amountCoin));

@@ -96,7 +96,7 @@ void ItemGamePlay::FlyAway(float height) {
 }
 
 GameObject* ItemGamePlay::ShowFloating(const ResourcePath& path, float yOffset, double seconds) {
-  return ShowTemporary(scene(), path, transform().position() + Vec3{0, yOffset, 0}, seconds);
+  return ShowTemporary(*this, path, transform().position() + Vec3{0, yOffset, 0}, seconds);
 }
 
 }  // namespace rb

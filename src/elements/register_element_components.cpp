@@ -4,6 +4,7 @@
 #include "elements/anim_win_door.h"
 #include "elements/bottom_water.h"
 #include "elements/box_lock.h"
+#include "elements/bridge_roller.h"
 #include "elements/bullet.h"
 #include "elements/cannon.h"
 #include "elements/chest_key.h"
@@ -59,6 +60,7 @@ void RegisterElementComponents() {
   r.Register<DropPlatfrom>("DropPlatfrom");
   r.Register<DropPlatfrom_2>("DropPlatfrom_2");
   r.Register<Enemy>("Enemy");
+  r.Register<BridgeRoller>("BridgeRoller");
 }
 
 }  // namespace rb

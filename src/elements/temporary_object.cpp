@@ -6,12 +6,22 @@
 
 namespace rb {
 
-GameObject* ShowTemporary(Scene& scene, const ResourcePath& path, Vec3 position, double seconds) {
+void KeepWithLevel(GameObject& left, const Component& source) {
+  Transform* top = source.transform().parent();
+  if (!top) return;
+  while (top->parent()) top = top->parent();
+  left.transform().SetParent(top, true);
+}
+
+GameObject* ShowTemporary(Component& source, const ResourcePath& path, Vec3 position, double seconds) {
   if (path.empty()) return nullptr;
+  Scene& scene = source.scene();
   auto* resources = scene.Service<Resources>();
   if (!resources) return nullptr;
   GameObject* shown = resources->Instantiate(scene, path.path, position, Vec3{0, 0, 0});
-  if (shown) scene.Destroy(*shown, seconds);
+  if (!shown) return nullptr;
+  KeepWithLevel(*shown, source);
+  scene.Destroy(*shown, seconds);
   return shown;
 }
 

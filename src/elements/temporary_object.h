@@ -7,12 +7,17 @@
 
 namespace rb {
 
+class Component;
 class GameObject;
-class Scene;
 
-// An instance of `path` at `position` that the scene destroys `seconds` later; null
-// when the path is empty or does not build.
-GameObject* ShowTemporary(Scene& scene, const ResourcePath& path, Vec3 position, double seconds);
+// Puts what `source` leaves in the world (released objects, shots, explosions, labels)
+// under the top of its hierarchy, the level map, keeping its world place: it then dies
+// with the level instead of living on into the next one. Nothing when `source` is a root.
+void KeepWithLevel(GameObject& left, const Component& source);
+
+// An instance of `path` at world `position`, kept with `source`'s level, that the scene
+// destroys `seconds` later; null when the path is empty or does not build.
+GameObject* ShowTemporary(Component& source, const ResourcePath& path, Vec3 position, double seconds);
 
 // Floating labels live in the world, so their text is the first world text in them.
 void SetFirstText(GameObject& object, const std::string& text);

@@ -3,6 +3,7 @@
 
 #include "ball/player.h"
 #include "elements/box_lock.h"
+#include "elements/chest_key.h"
 #include "elements/door_lock.h"
 #include "elements/key_box.h"
 #include "elements_test.h"
@@ -105,6 +106,50 @@ TEST_F(KeysTest, ReleasedObjectsAppearSideBySideAndUntouchableDuringTheirPunch) 
   EXPECT_FALSE(coins[0]->GetComponent<Collider2D>()->enabled());
   game_->StepSeconds(0.2);
   for (GameObject* coin : coins) EXPECT_TRUE(coin->GetComponent<Collider2D>()->enabled());
+}
+
+// A chest of id 1 swaps its closed picture for the open one, stays in the level with its
+// collider off, and releases its key 1 above it, which cannot be taken during the punch.
+TEST_F(KeysTest, ChestOpensAndReleasesAKeyTakenOnlyAfterItsPunch) {
+  Player* ball = RealBall({-50, 0, 0});
+  GameObject* chest = Spawn("ChestReleasingKey", {10, 0, 0});
+  ASSERT_TRUE(ball && chest);
+  game_->Step(2);
+  Transform* closed = chest->transform().Find("Closed");
+  Transform* open = chest->transform().Find("Open");
+  ASSERT_TRUE(closed && open);
+  EXPECT_TRUE(closed->gameObject().activeSelf());
+  EXPECT_FALSE(open->gameObject().activeSelf());
+
+  ball->AddKey(2);
+  Touch(*ball, {10, 0, 0});
+  EXPECT_FALSE(chest->GetComponent<ChestKey>()->isOpen()) << "a key of id 2 opened a chest of id 1";
+
+  ball->AddKey(1);
+  Touch(*ball, {10, 0, 0});
+  ASSERT_TRUE(chest->GetComponent<ChestKey>()->isOpen());
+  EXPECT_TRUE(chest->activeSelf());
+  EXPECT_FALSE(closed->gameObject().activeSelf());
+  EXPECT_TRUE(open->gameObject().activeSelf());
+  EXPECT_FALSE(chest->GetComponent<Collider2D>()->enabled());
+
+  GameObject* released = nullptr;
+  for (GameObject* object : scene().Roots())
+    if (object->GetComponent<KeyBox>() && object->activeSelf()) released = object;
+  ASSERT_TRUE(released);
+  Vec3 at = released->transform().position();
+  EXPECT_NEAR(at.x, 10, 1e-4f);
+  EXPECT_NEAR(at.y, 1, 1e-4f);
+
+  // Touch() took 6 frames (0.1 s) of the punch; the ball sits on the key for 0.3 s more.
+  MoveTo(*ball, at);
+  game_->StepSeconds(0.3);
+  EXPECT_EQ(ball->keys().count(2) ? ball->keys().at(2) : 0, 1) << "taken during its punch";
+  MoveTo(*ball, {-50, 0, 0});
+  game_->StepSeconds(0.2);
+  Touch(*ball, at);
+  EXPECT_EQ(ball->keys().at(2), 2);
+  EXPECT_EQ(ball->keys().count(1) ? ball->keys().at(1) : 0, 0) << "the chest used its key";
 }
 
 // A door lock of duration 1 slides its leaf 2.5 down in 1 second, solid meanwhile, and goes.

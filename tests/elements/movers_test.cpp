@@ -5,6 +5,7 @@
 #include "flow/fixed_button.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/physics/slider_joint_2d.h"
 
 namespace rb {
 namespace {
@@ -137,6 +138,68 @@ TEST_F(MoversTest, LiftZoneRaisesAnyBodyTwelveUnitsKeepingItsSpeed) {
     EXPECT_FLOAT_EQ(body->velocity().x, 0.5f);
     EXPECT_FLOAT_EQ(body->velocity().y, -1);
   }
+}
+
+class BridgeRollerTest : public ElementsTest {
+ protected:
+  void Place(const char* path) {
+    bridge_ = Spawn(path, {0, 0, 0});
+    ASSERT_TRUE(bridge_);
+    wheel_ = bridge_->transform().Find("Wheel")->gameObject().GetComponent<Rigidbody2D>();
+    slider_ = bridge_->transform().Find("Deck")->gameObject().GetComponent<SliderJoint2D>();
+    ASSERT_TRUE(wheel_ && slider_);
+    game_->Step(2);
+  }
+  float DeckX() const { return slider_->transform().position().x; }
+
+  GameObject* bridge_ = nullptr;
+  Rigidbody2D* wheel_ = nullptr;
+  SliderJoint2D* slider_ = nullptr;
+};
+
+// The deck slides as fast as the wheel turns (times _speed): out while the wheel turns
+// counter-clockwise, back while it turns clockwise, and it stops with the wheel.
+TEST_F(BridgeRollerTest, DeckFollowsTheWheel) {
+  ASSERT_NO_FATAL_FAILURE(Place("Elements/BridgeRoller"));
+  float home = DeckX();
+  for (float turn : {150.f, 0.f, -150.f}) {
+    SCOPED_TRACE(turn);
+    float from = DeckX();
+    for (int frame = 0; frame < 30; ++frame) {
+      wheel_->SetAngularVelocity(turn);
+      game_->Step(1);
+    }
+    EXPECT_NEAR(slider_->motor().motorSpeed, wheel_->angularVelocity() * 0.02f, 1e-3f);
+    EXPECT_NEAR(slider_->jointSpeed(), turn * 0.02f, 0.3f);
+    EXPECT_NEAR(DeckX() - from, turn * 0.02f * 0.5f, 0.3f);
+  }
+  EXPECT_NEAR(DeckX(), home, 0.3f);
+}
+
+// With _autoMoveback the wheel is held at _speedMoveBack whatever turns it, and the
+// deck creeps with it.
+TEST_F(BridgeRollerTest, AutoMovebackHoldsTheWheelTurning) {
+  ASSERT_NO_FATAL_FAILURE(Place("BridgeRollerHeld"));
+  float from = DeckX();
+  wheel_->SetAngularVelocity(-400);
+  game_->StepSeconds(1);
+  EXPECT_NEAR(wheel_->angularVelocity(), 50, 1);
+  EXPECT_NEAR(DeckX() - from, 50 * 0.02f, 0.2f);
+}
+
+// The real ball rolling right over the wheel turns it and pushes the deck out.
+TEST_F(BridgeRollerTest, BallRollingOverTheWheelPushesTheDeckOut) {
+  ASSERT_NO_FATAL_FAILURE(Place("Elements/BridgeRoller"));
+  ASSERT_TRUE(Spawn("Ground", {0, -1.5f, 0}));
+  GameObject* ball = Spawn("Ball", {-0.4f, 1.5f, 0});
+  ASSERT_TRUE(ball);
+  float from = DeckX();
+  auto* body = ball->GetComponent<Rigidbody2D>();
+  for (int frame = 0; frame < 60; ++frame) {
+    body->SetAngularVelocity(-720);
+    game_->Step(1);
+  }
+  EXPECT_GT(DeckX() - from, 0.3f);
 }
 
 }  // namespace

@@ -192,6 +192,19 @@ class Level:
         # y is the platform's top; it is 2.1 wide and 0.4 thick, and falls (or crumbles) under the ball.
         t = "DropPlatfrom_2" if crumbling else "DropPlatfrom"
         self.add({"template": f"Elements/{t}", "name": self._name(t), "position": [r(x), r(y - 0.2), 0]})
+    def bridge_roller(self, x, y, reach=6, speed=None, moveback=None):
+        # y is the ground top under the wheel (radius 0.8, hinged at its centre). The 4-wide deck
+        # starts 1 right of the wheel, level with its top, and slides out up to `reach` units as
+        # the ball rolls the wheel to the right. `moveback` (degrees per second) keeps the wheel
+        # turning on its own, so the deck creeps back when negative.
+        o = {"template": "Elements/BridgeRoller", "name": self._name("BridgeRoller"), "position": [r(x), r(y + 0.8), 0]}
+        comp = {}
+        if speed is not None: comp["_speed"] = speed
+        if moveback is not None: comp.update({"_autoMoveback": True, "_speedMoveBack": moveback})
+        if comp: o["components"] = [dict(type="BridgeRoller", **comp)]
+        if reach != 6:
+            o["children"] = [{"name": "Deck", "components": [{"type": "SliderJoint2D", "limits": {"min": 0, "max": r(reach)}}]}]
+        self.add(o)
     def woodbox(self, x, y, s=1.0):
         o = {"template": "Maps/WoodBox", "name": self._name("WoodBox"), "position": [r(x), r(y + s / 2), 0]}
         if s != 1.0: o["scale"] = [s, s, 1]
