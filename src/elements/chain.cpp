@@ -10,6 +10,7 @@
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scene.h"
+#include "sound/sound_manager.h"
 
 namespace rb {
 namespace {
@@ -162,6 +163,7 @@ void Chain::Sever(GameObject& link) {
   // Out of the simulation now, so the halves part this step rather than at the frame's end.
   if (Rigidbody2D* rb = link.GetComponent<Rigidbody2D>()) rb->SetSimulated(false);
   scene().Destroy(link);
+  if (auto* sound = SoundManager::Instance()) sound->RopeSnap();
 }
 
 void Chain::Remove(GameObject& link) {

@@ -2,6 +2,8 @@
 #include "elements/cut_mouse.h"
 #include "elements/link.h"
 #include "elements_test.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/input/input_event.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/hinge_joint_2d.h"
@@ -10,6 +12,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/time.h"
+#include "sound/sound_manager.h"
 
 namespace rb {
 namespace {
@@ -79,7 +82,10 @@ TEST_F(RopesTest, ChainHangsFreeFromOneAnchor) {
   EXPECT_NEAR(chain->link(7)->transform().position().y, 0.2f, 0.2f);
 }
 
-TEST_F(RopesTest, CutAtALinkDropsTheBoxAndLeavesTheUpperHalfHanging) {
+TEST_F(RopesTest, CutAtALinkSnapsDropsTheBoxAndLeavesTheUpperHalfHanging) {
+  GameObject* sound = Spawn("Sound/SoundManager");
+  ASSERT_TRUE(sound && SoundManager::Instance());
+  auto* effect = sound->transform().Find("Effect0")->gameObject().GetComponent<AudioSource>();
   ASSERT_NO_FATAL_FAILURE(HangBox());
   GameObject* upper = chain_->link(2);
   GameObject* cut = chain_->link(3);
@@ -87,10 +93,13 @@ TEST_F(RopesTest, CutAtALinkDropsTheBoxAndLeavesTheUpperHalfHanging) {
   chain_->CutMe(rope_->transform().Find("Hook")->gameObject());
   game_->Step(1);
   EXPECT_EQ(chain_->linkCount(), 7) << "what is not a link is not cut";
+  EXPECT_FALSE(effect->clip());
 
   chain_->CutMe(*cut);
   game_->Step(1);
   EXPECT_EQ(chain_->linkCount(), 6);
+  ASSERT_TRUE(effect->clip());
+  EXPECT_EQ(effect->clip()->name(), "sfx_rope_snap");
   float start = BoxY();
   game_->StepSeconds(1);
   EXPECT_LT(BoxY(), start - 3) << "the box falls with the lower half";
