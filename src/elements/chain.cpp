@@ -97,14 +97,17 @@ GameObject* Chain::AddLink(Vec2 centre, float degrees, float halfSpan, Rigidbody
     return nullptr;
   }
   made->name = "Link" + std::to_string(_links.size());
-  if (Rigidbody2D* rb = made->GetComponent<Rigidbody2D>()) {
-    rb->SetMass(_settings.mass);
-    rb->SetDrag(_settings.linearDrag);
-    rb->SetAngularDrag(_settings.angularDrag);
-    rb->SetGravityScale(_settings.grav);
-  } else {
-    Log::Error("Chain \"" + gameObject().name + "\": link template \"" + _link.path + "\" has no Rigidbody2D");
+  Rigidbody2D* rb = made->GetComponent<Rigidbody2D>();
+  if (!rb) {
+    Log::Error("Chain \"" + gameObject().name + "\": link template \"" + _link.path +
+               "\" has no Rigidbody2D to hinge; no links are made");
+    scene().Destroy(*made);
+    return nullptr;
   }
+  rb->SetMass(_settings.mass);
+  rb->SetDrag(_settings.linearDrag);
+  rb->SetAngularDrag(_settings.angularDrag);
+  rb->SetGravityScale(_settings.grav);
   HingeJoint2D* hinge = made->GetComponent<HingeJoint2D>();
   if (!hinge) hinge = &made->AddComponent<HingeJoint2D>();
   hinge->SetAnchor({0, halfSpan});

@@ -4,6 +4,7 @@
 #include "elements_test.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/base/log.h"
 #include "platform/input/input_event.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/hinge_joint_2d.h"
@@ -139,6 +140,31 @@ TEST_F(RopesTest, StrokeCutsTheLinkItCrosses) {
     EXPECT_GT(cutter->GetComponent<LineRenderer>()->positionCount(), 1) << "the stroke is drawn";
     game_->StepSeconds(0.5);
     EXPECT_EQ(cutter->GetComponent<LineRenderer>()->positionCount(), 0) << "and fades";
+  }
+}
+
+// A chain that cannot be built says which chain and why, makes no links and the game goes on.
+TEST_F(RopesTest, BrokenChainsAreReportedAndMakeNoLinks) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"FixtureChainNoAnchor", "_anchorA is not set"},
+      {"FixtureChainTooShort", "too close"},
+      {"FixtureChainBadLink", "\"FixtureLinkWithoutBody\" has no Rigidbody2D"},
+  };
+  for (auto [path, problem] : cases) {
+    SCOPED_TRACE(path);
+    Restart();
+    std::vector<std::string> errors;
+    Subscription capture = Log::AddCaptureSink([&](LogLevel level, std::string_view text) {
+      if (level == LogLevel::Error) errors.emplace_back(text);
+    });
+    GameObject* chain = Spawn(path);
+    ASSERT_TRUE(chain);
+    game_->Step(3);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(std::string("Chain \"") + path + "\""), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(problem), std::string::npos) << errors[0];
+    EXPECT_EQ(chain->GetComponent<Chain>()->linkCount(), 0);
+    EXPECT_TRUE(scene().FindAll<Link>().empty());
   }
 }
 
