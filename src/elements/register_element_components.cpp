@@ -7,24 +7,31 @@
 #include "elements/bridge_roller.h"
 #include "elements/bullet.h"
 #include "elements/cannon.h"
+#include "elements/center_of_mass.h"
+#include "elements/chain.h"
 #include "elements/chest_key.h"
 #include "elements/coin.h"
+#include "elements/cut_mouse.h"
 #include "elements/death_box.h"
 #include "elements/direction_trans.h"
 #include "elements/door_lock.h"
 #include "elements/drop_platfrom.h"
 #include "elements/enemy.h"
 #include "elements/heart.h"
+#include "elements/hinge_joint_2d_map9.h"
 #include "elements/ice_drop.h"
 #include "elements/key_box.h"
 #include "elements/life.h"
+#include "elements/link.h"
 #include "elements/magnet.h"
 #include "elements/platfrom_teleport.h"
+#include "elements/rope.h"
 #include "elements/spike.h"
 #include "elements/spring.h"
 #include "elements/star.h"
 #include "elements/surface_water.h"
 #include "elements/teleport_door.h"
+#include "elements/wheel_joint_2d_controller.h"
 #include "elements/win_door.h"
 #include "elements/win_point.h"
 #include "platform/scene/component_registry.h"
@@ -61,6 +68,14 @@ void RegisterElementComponents() {
   r.Register<DropPlatfrom_2>("DropPlatfrom_2");
   r.Register<Enemy>("Enemy");
   r.Register<BridgeRoller>("BridgeRoller");
+  r.Register<WheelJoint2dController>("WheelJoint2dController");
+  r.Register<HingeJoint2dMap9>("HingeJoint2dMap9");
+  r.Register<SetCenterMassEdit>("SetCenterMassEdit");
+  r.Register<CenterRigidbody2d>("CenterRigidbody2d");
+  r.Register<Rope>("Rope");
+  r.Register<Link>("Link");
+  r.Register<Chain>("Chain");
+  r.Register<CutMouse>("CutMouse");
 }
 
 }  // namespace rb

@@ -137,6 +137,11 @@ void SoundManager::StoneRoll() {
   PlaySound("sfx_stone_roll", true);
 }
 
+void SoundManager::RopeSnap() {
+  Log::Info("RopeSnap");
+  PlaySound("sfx_rope_snap", true);
+}
+
 void SoundManager::MusicMenu() {
   Log::Info("MusicMenu");
   PlayMusic("sfx_music_menu", true);

@@ -53,6 +53,7 @@ class SoundManager : public Component {
   void UnlockNewPlayer();
   void UnlockFail();
   void StoneRoll();
+  void RopeSnap();
   void MusicMenu();
   void MusicGamePlay();
 

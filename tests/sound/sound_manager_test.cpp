@@ -68,6 +68,7 @@ TEST_F(Sound, EveryNamedEffectPlaysItsClipOnItsSource) {
       {&SoundManager::UnlockNewPlayer, "Effect0", "sfx_unlock_new_player"},
       {&SoundManager::UnlockFail, "Effect0", "sfx_unlock_fail"},
       {&SoundManager::StoneRoll, "Effect0", "sfx_stone_roll"},
+      {&SoundManager::RopeSnap, "Effect0", "sfx_rope_snap"},
   };
   for (const Case& c : cases) {
     for (const char* name : {"Effect0", "Effect1"}) Source(name).Stop();

@@ -246,4 +246,13 @@ Samples StoneRoll() {
   return Finish(s);
 }
 
+Samples RopeSnap() {
+  // A dry crack and the slack rope's short falling twang.
+  Samples s = Silence(0.4);
+  AddNoise(s, 0, 0.02, NoiseBurst{.lowpassHz = 9000, .highpassHz = 1800, .gain = 0.9, .env = {0.001, 0.02, 0.0, 0.02}}, 10);
+  AddNote(s, 0.005, 0.12,
+          Voice{.wave = Wave::Triangle, .hz = 520, .hzEnd = 180, .lowpassHz = 2400, .gain = 0.45, .env = {0.002, 0.08, 0.3, 0.12}});
+  return Finish(s);
+}
+
 }  // namespace rb::synth

@@ -210,6 +210,33 @@ class Level:
         if s != 1.0: o["scale"] = [s, s, 1]
         self.add(o)
 
+    def cart(self, x, y, x1, x2, speed=100):
+        # y is the ground top; the cart drives its wheels and turns round once past x1 or x2.
+        self.add({"template": "Elements/WheelCart", "name": self._name("WheelCart"), "position": [r(x), r(y + 0.62), 0],
+                  "components": [{"type": "WheelJoint2dController", "_pos1": [r(x1), r(y)], "_pos2": [r(x2), r(y)],
+                                  "_motorSpeed": speed}]})
+    def hinge_gate(self, x, y, crank_motor=None):
+        # (x, y) is the crank's pivot; the gate hangs 2.4 to its right and opens as the crank turns clockwise.
+        o = {"template": "Elements/HingeGate", "name": self._name("HingeGate"), "position": [r(x), r(y), 0]}
+        if crank_motor is not None:
+            o["children"] = [{"name": "Crank", "components": [
+                {"type": "HingeJoint2D", "useMotor": True, "motor": {"motorSpeed": crank_motor, "maxMotorTorque": 1000}}]}]
+        self.add(o)
+    def rope(self, x, y, length=3.0):
+        # A rope hanging free from a hook at (x, y).
+        self.add({"template": "Elements/Rope", "name": self._name("Rope"), "position": [r(x), r(y), 0],
+                  "components": [{"type": "Chain", "_length": length}]})
+    def rope_box(self, x, y, length=2.8):
+        # A wooden box hung `length` below a hook at (x, y); cut the rope to drop it.
+        self.add({"template": "Elements/RopeBox", "name": self._name("RopeBox"), "position": [r(x), r(y), 0],
+                  "children": [{"name": "Box", "position": [0, r(-length - 0.5), 0]}]})
+    def rope_platform(self, x, y, length=2.8):
+        # A plank on two ropes from hooks 2.8 apart at height y; cut both to drop it.
+        self.add({"template": "Elements/RopePlatform", "name": self._name("RopePlatform"), "position": [r(x), r(y), 0],
+                  "children": [{"name": "Platform", "position": [0, r(-length - 0.18), 0]}]})
+    def cutter(self):
+        # Lets the player cut ropes with a drag of the mouse or a finger.
+        self.add({"template": "Elements/CutMouse", "name": "CutMouse"})
     def extra(self, o): self.add(o)
 
     def write(self, root=None):
