@@ -50,25 +50,43 @@ void EventUploader::Wake() {
   _changed.notify_all();
 }
 
+bool EventUploader::Stopping() {
+  std::lock_guard lock(_mutex);
+  return _stop;
+}
+
 void EventUploader::Run() {
   double delay = _options.firstRetrySeconds;
   bool failing = false;
+  bool more = false;  // the last batch was full: the rest goes at once
   for (;;) {
     {
       std::unique_lock lock(_mutex);
       _changed.wait(lock, [this] { return _stop || _woken; });
       if (_stop) return;
       _woken = false;
+      // Events come in bursts (a win sends several): one request carries the burst.
+      // Quitting ends the wait; the gathered lines still get one try on the way out.
+      if (!failing && !more && _options.gatherSeconds > 0)
+        _changed.wait_for(lock, std::chrono::duration<double>(_options.gatherSeconds), [this] { return _stop; });
     }
     EventJournal::Batch batch = _journal.Peek(_options.batchLines);
+    more = false;
     if (batch.lines.empty()) continue;
-    if (Send(batch.lines)) {
+    bool sent = Send(batch.lines);
+    if (Stopping()) {
+      std::string error;
+      if (sent && !_journal.Acknowledge(batch.end, &error)) Log::Warning("events: " + error);
+      return;
+    }
+    if (sent) {
       std::string error;
       if (!_journal.Acknowledge(batch.end, &error)) Log::Warning("events: " + error);
       if (failing) Log::Info("events: the collector takes events again");
       failing = false;
       delay = _options.firstRetrySeconds;
-      Wake();  // there may be more
+      more = batch.lines.size() >= _options.batchLines;
+      if (more) Wake();
       continue;
     }
     if (!failing) Log::Warning("events: the collector did not take a batch; trying again later");

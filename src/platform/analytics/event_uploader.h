@@ -21,6 +21,8 @@ class EventUploader {
     std::string url;  // "http://host:port/path" or https
     std::vector<std::pair<std::string, std::string>> headers;
     std::size_t batchLines = 50;
+    // After a first new line, how long to gather more into the same request.
+    double gatherSeconds = 2;
     double firstRetrySeconds = 1;
     double maxRetrySeconds = 120;
     double timeoutSeconds = 5;
@@ -32,7 +34,8 @@ class EventUploader {
 
   // The journal must outlive the uploader. Starts the worker at once.
   EventUploader(EventJournal& journal, Options options);
-  // Stops the worker (a request under way ends within its timeout) and joins it.
+  // Stops the worker and joins it; lines gathered for a request get that one request
+  // (it ends within its timeout), the rest wait on disk for the next launch.
   ~EventUploader();
   EventUploader(const EventUploader&) = delete;
   EventUploader& operator=(const EventUploader&) = delete;
@@ -43,6 +46,7 @@ class EventUploader {
  private:
   void Run();
   bool Send(const std::vector<std::string>& lines);
+  bool Stopping();
 
   EventJournal& _journal;
   Options _options;

@@ -97,6 +97,7 @@ class EventUploadTest : public testing::Test {
     options.segmentBytes = segmentBytes;
     options.upload.url = url;
     options.upload.batchLines = 3;
+    options.upload.gatherSeconds = 0.01;
     options.upload.firstRetrySeconds = 0.02;
     options.upload.maxRetrySeconds = 0.05;
     return options;
