@@ -27,7 +27,9 @@ std::vector<int> EventJournal::Segments() const {
     std::string name = entry.path().filename().string();
     if (name.rfind(prefix, 0) != 0 || entry.path().extension() != ".jsonl") continue;
     std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - 6);
-    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), ::isdigit)) continue;
+    if (digits.empty() || digits.size() > 9 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
     segments.push_back(std::stoi(digits));
   }
   std::sort(segments.begin(), segments.end());
@@ -50,8 +52,16 @@ bool EventJournal::Open(std::string* error) {
       Log::Error(cursorFile.string() + ": unreadable upload cursor; unsent events are sent again from the oldest");
     }
   }
-  // Segments removed by hand: write after the cursor, never behind it.
+  // Segments removed or cut by hand: write after the cursor, never behind it.
   _writeSegment = std::max(_writeSegment, _cursor.segment);
+  std::error_code ec;
+  auto size = fs::file_size(SegmentPath(_cursor.segment), ec);
+  if (!ec && _cursor.offset > size) {
+    Log::Error(cursorFile.string() + ": the upload cursor points past the end of its file; its lines are sent again");
+    _cursor.offset = 0;
+  } else if (ec && _cursor.segment == _writeSegment) {
+    _cursor.offset = 0;
+  }
   _open = true;
   return true;
 }

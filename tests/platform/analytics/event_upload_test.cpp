@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -161,6 +162,27 @@ TEST_F(EventUploadTest, LinesWaitOnDiskUntilACollectorIsConfigured) {
   client.StartUpload();
   ASSERT_TRUE(collector.WaitFor(3));
   EXPECT_EQ(collector.Names(), Expected(3));
+}
+
+// A cursor file that is garbage, or points past what the segment holds, must not
+// make the client skip lines nobody acknowledged.
+TEST_F(EventUploadTest, ABrokenCursorSendsTheWaitingLinesRatherThanLosingThem) {
+  for (const char* cursor : {"garbage", "1 999999"}) {
+    SCOPED_TRACE(cursor);
+    fs::remove_all(_dir);
+    {
+      EventClient client(Options(""));
+      WriteEvents(client, 0, 2);
+    }
+    std::ofstream(_dir / "analytics.cursor") << cursor;
+    Collector collector;
+    EventClient client(Options(collector.url()));
+    client.StartUpload();
+    WriteEvents(client, 2, 3);
+    ASSERT_TRUE(collector.WaitFor(3));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(collector.Names(), Expected(3));
+  }
 }
 
 TEST_F(EventUploadTest, AttributionSendsItsAppTokenAsAHeaderOnly) {
