@@ -6,6 +6,7 @@
 #include "progress/ball_data_manager.h"
 #include "progress/game_storage.h"
 #include "services/ads_manager.h"
+#include "services/tracking_manager.h"
 
 namespace rb {
 
@@ -14,12 +15,14 @@ void BindGameServices(Engine& engine) {
   GameStorage::BindResources(&engine.resources());
   AdsManager::Instance().BindScene(&engine.scene());
   AdsManager::Instance().Initialize();
+  TrackingManager::SetCurrentLevelSource([] { return GameData::Instance().Lv().Value(); });
 }
 
 void ResetGameState() {
   GameData::ResetForTests();
   BallDataManager::ResetForTests();
   AdsManager::ResetForTests();
+  TrackingManager::ResetLaunch();
   MessageBroker::Default().Clear();
 }
 

@@ -2,11 +2,20 @@
 
 #include <algorithm>
 
+#include "services/attribution_tokens.h"
+
 namespace rb {
 
 const std::vector<std::string>& KnownSettingKeys() {
-  // Read by the ads mediation (app key), the local video provider and the runner (scene).
-  static const std::vector<std::string> keys = {"ads.appKey", "ads.availability", "scene"};
+  // Read by the ads mediation (app key), the local video provider, the analytics and
+  // attribution clients (collectors, tokens) and the runner (scene).
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> keys = {"ads.appKey",           "ads.availability",          "analytics.collectorUrl",
+                                     "attribution.appToken", "attribution.collectorUrl", "scene"};
+    for (const auto& [event, token] : DefaultAttributionTokens()) keys.push_back("attribution.token." + event);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+  }();
   return keys;
 }
 

@@ -2,12 +2,14 @@
 
 #include "platform/scene/component_registry.h"
 #include "services/rewarded_video_overlay.h"
+#include "services/services_bootstrap.h"
 
 namespace rb {
 
 void RegisterServiceComponents() {
   auto& r = ComponentRegistry::Instance();
   r.Register<RewardedVideoOverlay>("RewardedVideoOverlay");
+  r.Register<ServicesBootstrap>("ServicesBootstrap");
 }
 
 }  // namespace rb

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -34,13 +35,14 @@ struct ScriptRun {
   int code = -1;
 };
 
-ScriptRun RunScript(const char* file) {
+ScriptRun RunScript(const char* file, const std::filesystem::path& dataDir = {}) {
   WorkingDirectory root(RepoRoot());
   ScriptRun run;
   Subscription sink = Log::AddCaptureSink([&run](LogLevel, std::string_view text) { run.log.emplace_back(text); });
   CommandLine cl;
   cl.headless = true;
   cl.scriptFile = file;
+  cl.dataDir = dataDir.string();
   Runner runner(cl);
   if (!runner.Start()) return run;
   testing::internal::CaptureStdout();
@@ -82,6 +84,53 @@ TEST(FullRun, PlaysTwoLevelsThroughEveryScreenToTheMenu) {
   for (const char* sound : {"MusicMenu", "MusicGamePlay", "CheckPoint", "Star", "coin", "PlayerHurt", "Revive",
                             "Destination", "win", "coin2", "ClickBtn"})
     EXPECT_NE(std::find(log.begin(), log.end(), sound), log.end()) << sound;
+}
+
+std::vector<nlohmann::json> ReadLines(const std::filesystem::path& file) {
+  std::vector<nlohmann::json> lines;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+  return lines;
+}
+
+// The same session in a fresh data directory: every event on the way is a line of the
+// analytics and attribution logs there, and the report lists the same events.
+TEST(FullRun, WritesTheAnalyticsAndAttributionLinesOfEveryEventOnTheWay) {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("rb_full_run_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  auto [report, log, code] = RunScript("tests/scripts/full_run.json", dir);
+  EXPECT_EQ(code, 0) << report.value("errors", nlohmann::json::array()).dump();
+
+  auto analytics = ReadLines(dir / "events" / "analytics-000001.jsonl");
+  auto attribution = ReadLines(dir / "events" / "attribution-000001.jsonl");
+  std::vector<std::string> names;
+  for (const auto& line : analytics) names.push_back(line["name"]);
+  auto events = [](const std::vector<std::string>& list, const std::string& name) {
+    return std::count(list.begin(), list.end(), name);
+  };
+  EXPECT_EQ(events(names, "retention"), 1);
+  EXPECT_EQ(events(names, "level_start"), 2) << "from the play button, then from next";
+  EXPECT_EQ(events(names, "level_win"), 2);
+  EXPECT_EQ(events(names, "collected_coin_lv"), 2);
+  EXPECT_EQ(events(names, "revive"), 3) << "two spare lives of the ball, then the video";
+  EXPECT_EQ(events(names, "level_fail"), 1);
+  EXPECT_EQ(events(names, "revive_popup_time_cool_down"), 1);
+  EXPECT_EQ(events(names, "back_menu"), 1);
+
+  // The report lists the lines, in order.
+  ASSERT_EQ(report["analytics"].size(), analytics.size());
+  ASSERT_EQ(report["attribution"].size(), attribution.size());
+  for (std::size_t i = 0; i < analytics.size(); ++i) {
+    EXPECT_EQ(report["analytics"][i]["name"], analytics[i]["name"]);
+    EXPECT_EQ(report["analytics"][i]["parameters"], analytics[i]["parameters"]);
+  }
+  for (std::size_t i = 0; i < attribution.size(); ++i)
+    EXPECT_EQ(report["attribution"][i]["token"], attribution[i]["token"]);
+  // Every event but the LogWith ones has its attribution line.
+  long withAttribution = static_cast<long>(names.size()) - events(names, "revive_popup_time_cool_down") -
+                         events(names, "ads_reward") - events(names, "ads_video_reward");
+  EXPECT_EQ(static_cast<long>(attribution.size()), withAttribution);
+  std::filesystem::remove_all(dir);
 }
 
 // tests/scripts/menus_run.json: a first session through the menus. Levels 1 and 2
