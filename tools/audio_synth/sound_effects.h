@@ -25,5 +25,6 @@ Samples PickPlayer();
 Samples UnlockNewPlayer();
 Samples UnlockFail();
 Samples StoneRoll();
+Samples Lever();
 
 }  // namespace rb::synth
