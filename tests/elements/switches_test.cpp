@@ -353,5 +353,22 @@ TEST_F(SliderTest, SwitchDrivenSliderFollowsCommandsOnly) {
   EXPECT_NEAR(At(*object).x, -2.2f, 0.05f);
 }
 
+// The device gallery opens as a scene and its first lever opens its door for the real ball.
+TEST_F(SwitchesTest, GalleryLeverOpensItsDoor) {
+  ASSERT_TRUE(game_->LoadScene("Galleries/Switches"));
+  game_->Step(2);
+  GameObject* ball = scene().Find("Switches/Ball");
+  GameObject* door = scene().Find("Switches/Devices/SlideDoor1");
+  ASSERT_TRUE(ball && door);
+  ball->transform().SetPosition({2, 0.6f, 0});
+  game_->Step(3);
+  FixedButton* use = CanvasController::Singleton()->BtnUse();
+  ASSERT_TRUE(use && use->gameObject().activeSelf());
+  use->PointerDown();
+  use->PointerUp();
+  game_->StepSeconds(2);
+  EXPECT_NEAR(At(*door).y, 4.6f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace rb
