@@ -1,3 +1,5 @@
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/message_broker.h"
@@ -11,6 +13,7 @@
 #include "flow/canvas_controller.h"
 #include "flow/fixed_button.h"
 #include "flow/level_messages.h"
+#include "platform/base/log.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/physics/slider_joint_2d.h"
 #include "platform/render/sprite_renderer.h"
@@ -142,6 +145,26 @@ TEST_F(LeverTest, DestroyedDevicesLeaveNothingRunning) {
   EXPECT_TRUE(use_->onDown.empty());
   Press();
   game_->Step(2);
+}
+
+// A device list entry without a device is reported against the lever and skipped;
+// a lever wired through `_remoteds` alone finds its doors there.
+TEST_F(SwitchesTest, LeverDeviceListsSkipWhatIsNoDevice) {
+  std::vector<std::string> errors;
+  Subscription capture = Log::AddCaptureSink([&](LogLevel level, std::string_view text) {
+    if (level == LogLevel::Error) errors.emplace_back(text);
+  });
+  GameObject* fixture = Spawn("LeverMixedDevices");
+  ASSERT_TRUE(fixture);
+  game_->Step(1);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("\"Lever\""), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("../Plain"), std::string::npos) << errors[0];
+  Child(*fixture, "Lever").GetComponent<Remote>()->UseRemote();
+  EXPECT_EQ(Child(*fixture, "Spy").GetComponent<FixtureRemoted>()->got, (std::vector{S1}));
+  Child(*fixture, "LeverByDoors").GetComponent<Remote>()->UseRemote();
+  game_->StepSeconds(1.1);
+  EXPECT_NEAR(At(Child(*fixture, "Door")).y, 2, 1e-3f);
 }
 
 class DoorTest : public SwitchesTest {};

@@ -13,29 +13,27 @@ def controls():
         main = json.load(f)
     return next(c for c in main["children"] if c.get("name") == "Controls")
 
+def pair(g, x, switch, make_door, text):
+    """A switch at x driving a door 4 further on; a plate gets a box to hold it down."""
+    device = make_door(x + 4, 0)
+    if switch == "lever":
+        g.lever(x, 0, [device])
+    else:
+        g.woodbox(x - 2, 0)
+        g.plate(x + 0.5, 0, [device])
+    g.label(x + 2 if switch == "lever" else x + 1, 5.5, text)
+
 def build():
     g = Level(0, (-6, -4), (66, 10))
     g.ground([[-6, 0], [66, 0]])
     g.block(-6.5, 8, 1, 9, name="WallLeft")
     g.block(66.5, 8, 1, 9, name="WallRight")
 
-    door = g.slide_door(6, 0)
-    g.lever(2, 0, [door])
-    g.label(4, 5.5, "lever + sliding door")
-
-    door = g.slide_door(16, 0)
-    g.plate(12.5, 0, [door])
-    g.woodbox(10, 0)
-    g.label(13, 5.5, "plate + sliding door (push the box on)")
-
-    gate = g.leaf_door(26, 0)
-    g.lever(22, 0, [gate])
-    g.label(24, 5.5, "lever + two-leaf door")
-
-    gate = g.leaf_door(36, 0)
-    g.plate(32.5, 0, [gate])
-    g.woodbox(30, 0)
-    g.label(33, 5.5, "plate + two-leaf door")
+    for x, switch, door, text in [(2, "lever", g.slide_door, "lever + sliding door"),
+                                  (12, "plate", g.slide_door, "plate + sliding door (push the box on)"),
+                                  (22, "lever", g.leaf_door, "lever + two-leaf door"),
+                                  (32, "plate", g.leaf_door, "plate + two-leaf door")]:
+        pair(g, x, switch, door, text)
 
     g.slide_door(40, 0, duration=2.5, auto=True, loop=-1)
     g.label(40, 7.2, "self-moving door")
