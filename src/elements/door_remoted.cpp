@@ -1,5 +1,9 @@
 #include "elements/door_remoted.h"
 
+#include <algorithm>
+
+#include "elements/character_lookup.h"
+#include "platform/physics/collision_2d.h"
 #include "platform/tween/transform_tweens.h"
 #include "sound/sound_manager.h"
 
@@ -10,6 +14,31 @@ void DoorRemoted::Start() {
   PlaceAt(_state == State::Pos1 ? _pos1 : _pos2);
   if (_ignoreRemote) AutoMove();
   _verlocity = _duration > 0 ? Vec2::Distance(_pos1, _pos2) / _duration : 0;
+  _lastY = transform().position().y;
+  WatchForTheBall();
+}
+
+// A door driven down onto the ball would press it into the ground for good.
+void DoorRemoted::WatchForTheBall() {
+  Collider2D* col = GetComponent<Collider2D>();
+  if (!col) return;
+  auto touch = [this](const Collision2D& c) {
+    if (!c.collider || !HasTag(*c.collider, "Player")) return;
+    // Normals point from the ball to the door: up means the ball is underneath.
+    _ballBelow = std::any_of(c.contacts.begin(), c.contacts.end(), [](const ContactPoint2D& p) { return p.normal.y > 0.5f; });
+  };
+  bag() += col->onCollisionEnter().Connect(touch);
+  bag() += col->onCollisionStay().Connect(touch);
+  bag() += col->onCollisionExit().Connect([this](const Collision2D& c) {
+    if (c.collider && HasTag(*c.collider, "Player")) _ballBelow = false;
+  });
+}
+
+void DoorRemoted::Update() {
+  float y = transform().position().y;
+  // Like a lift door, it opens again rather than crush; the next command closes it.
+  if (!_ignoreRemote && _ballBelow && y < _lastY && _tween.IsPlaying()) Move(Other(_command));
+  _lastY = y;
 }
 
 void DoorRemoted::PlaceAt(Vec2 p) {
@@ -39,6 +68,7 @@ void DoorRemoted::DoRemote(RemoteState state) {
 
 void DoorRemoted::Move(RemoteState state) {
   _tween.Kill();
+  _command = state;
   Vec2 target = state == RemoteState::State1 ? _pos2 : _pos1;
   Vec3 at = transform().position();
   float remaining = Vec2::Distance({at.x, at.y}, target);

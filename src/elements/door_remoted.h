@@ -13,7 +13,8 @@ namespace rb {
 // A door that slides between `_pos1` and `_pos2` (world units; z is kept): State1
 // sends it to `_pos2`, State2 to `_pos1`, at the speed of one full travel in
 // `_duration` seconds. With `_ignoreRemote` it ignores switches and moves by itself
-// from its starting end, `_loop` loops (-1 endless) of `_loopType`.
+// from its starting end, `_loop` loops (-1 endless) of `_loopType`. A commanded door
+// coming down onto the ball goes back to the end it came from.
 class DoorRemoted : public ObjectRemoted, public IObjectRevive {
  public:
   // The clock its moves run on: the game's (stops with the time scale) or the real one.
@@ -46,10 +47,12 @@ class DoorRemoted : public ObjectRemoted, public IObjectRevive {
 
  protected:
   void Start() override;
+  void Update() override;
   void OnDestroy() override { _tween.Kill(); }
 
  private:
   void PlaceAt(Vec2 p);
+  void WatchForTheBall();
   TweenHandle MoveTo(Vec2 p, double seconds);
 
   Vec2 _pos1{0, 0};
@@ -64,6 +67,9 @@ class DoorRemoted : public ObjectRemoted, public IObjectRevive {
   UpdateType _updateType = UpdateType::Normal;
   TweenHandle _tween;
   float _verlocity = 0;  // units per second
+  bool _ballBelow = false;  // the ball touches the door's underside
+  RemoteState _command = RemoteState::State2;  // what the running move obeys
+  float _lastY = 0;
 };
 
 RB_ENUM_NAMES(DoorRemoted::UpdateType,

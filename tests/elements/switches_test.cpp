@@ -207,6 +207,26 @@ TEST_F(DoorTest, AutoMovingDoorIgnoresSwitchesAndRestartsOnRevive) {
   EXPECT_NEAR(At(*door).x, 4, 1e-3f);
 }
 
+// A door closing on the ball goes back up instead of pressing it into the ground;
+// the next command closes it once the ball has gone.
+TEST_F(DoorTest, ClosingDoorOpensAgainOverTheBall) {
+  GameObject* fixture = Spawn("DoorOverGround");
+  GameObject* ball = Spawn("Ball", {0, 0.5f, 0});
+  ASSERT_TRUE(fixture && ball);
+  GameObject& door = Child(*fixture, "Door");
+  auto* d = door.GetComponent<DoorRemoted>();
+  game_->Step(10);
+  d->DoRemote(S2);
+  game_->StepSeconds(2);
+  EXPECT_NEAR(At(door).y, 4.5f, 1e-3f) << "back at the end it came from";
+  EXPECT_GT(At(*ball).y, 0.45f) << "the ball is not pushed into the ground";
+  ball->transform().SetPosition({-4, 0.5f, 0});
+  game_->Step(5);
+  d->DoRemote(S2);
+  game_->StepSeconds(1.1);
+  EXPECT_NEAR(At(door).y, 1.5f, 1e-3f);
+}
+
 // State1 sends a sliding door to _pos2 but turns the leaves to position 1.
 TEST_F(DoorTest, TheTwoDoorsReadTheCommandsInOppositeSenses) {
   struct Case {
