@@ -1,6 +1,7 @@
 #include "elements/register_element_components.h"
 
 #include "elements/anim_cannon.h"
+#include "elements/anim_red_button.h"
 #include "elements/anim_win_door.h"
 #include "elements/bottom_water.h"
 #include "elements/box_lock.h"
@@ -15,10 +16,13 @@
 #include "elements/death_box.h"
 #include "elements/direction_trans.h"
 #include "elements/door_lock.h"
+#include "elements/door_remoted.h"
+#include "elements/door_remoted_3.h"
 #include "elements/drop_platfrom.h"
 #include "elements/enemy.h"
 #include "elements/heart.h"
 #include "elements/hinge_joint_2d_map9.h"
+#include "elements/hingle_joint_2d_controller.h"
 #include "elements/ice_drop.h"
 #include "elements/key_box.h"
 #include "elements/life.h"
@@ -26,6 +30,9 @@
 #include "elements/magnet.h"
 #include "elements/platfrom_teleport.h"
 #include "elements/rope.h"
+#include "elements/remote.h"
+#include "elements/remote_button.h"
+#include "elements/slider_joint_2d_controller.h"
 #include "elements/spike.h"
 #include "elements/spring.h"
 #include "elements/star.h"
@@ -76,6 +83,13 @@ void RegisterElementComponents() {
   r.Register<Link>("Link");
   r.Register<Chain>("Chain");
   r.Register<CutMouse>("CutMouse");
+  r.Register<Remote>("Remote");
+  r.Register<RemoteButton>("RemoteButton");
+  r.Register<AnimRedButton>("AnimRedButton");
+  r.Register<DoorRemoted>("DoorRemoted");
+  r.Register<DoorRemoted_3>("DoorRemoted_3");
+  r.Register<SliderJoint2dController>("SliderJoint2dController");
+  r.Register<HingleJoint2dController>("HingleJoint2dController");
 }
 
 }  // namespace rb

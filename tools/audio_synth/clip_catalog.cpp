@@ -28,6 +28,7 @@ const std::vector<ClipRecipe>& Clips() {
       {"sfx_unlock_fail", UnlockFail, false},
       {"sfx_stone_roll", StoneRoll, false},
       {"sfx_rope_snap", RopeSnap, false},
+      {"sfx_lever", Lever, false},
       {"sfx_music_menu", MenuMusic, true},
       {"sfx_music_gameplay", GameplayMusic, true},
   };

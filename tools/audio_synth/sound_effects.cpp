@@ -32,6 +32,16 @@ Samples Finish(Samples s) {
 
 }  // namespace
 
+Samples Lever() {
+  // A wooden knock as the handle swings, then the metal catch snapping in.
+  Samples s = Silence(0.25);
+  AddNote(s, 0, 0.06, Voice{.wave = Wave::Sine, .hz = 320, .hzEnd = 180, .gain = 0.6, .env = {0.002, 0.05, 0.0, 0.02}});
+  AddNoise(s, 0, 0.04, NoiseBurst{.lowpassHz = 2500, .highpassHz = 300, .gain = 0.35, .env = {0.001, 0.04, 0.0, 0.02}}, 5);
+  AddNote(s, 0.09, 0.03, Voice{.wave = Wave::Square, .hz = 2200, .hzEnd = 1500, .lowpassHz = 5000, .gain = 0.3, .env = {0.001, 0.02, 0.0, 0.02}});
+  AddNoise(s, 0.09, 0.02, NoiseBurst{.lowpassHz = 8000, .highpassHz = 3000, .gain = 0.3, .env = {0.001, 0.015, 0.0, 0.01}}, 6);
+  return Finish(s);
+}
+
 Samples ClickButton() {
   Samples s = Silence(0.08);
   AddNote(s, 0, 0.03, Voice{.wave = Wave::Sine, .hz = 1400, .hzEnd = 900, .gain = 0.8, .env = {0.001, 0.03, 0.0, 0.02}});

@@ -26,5 +26,6 @@ Samples UnlockNewPlayer();
 Samples UnlockFail();
 Samples StoneRoll();
 Samples RopeSnap();
+Samples Lever();
 
 }  // namespace rb::synth

@@ -237,6 +237,55 @@ class Level:
     def cutter(self):
         # Lets the player cut ropes with a drag of the mouse or a finger.
         self.add({"template": "Elements/CutMouse", "name": "CutMouse"})
+    # ---- switches and the devices they drive ----------------------------------------
+    # Devices are named on placing; switches take those names. A lever's first use and
+    # a plate's press send State1: a sliding door rises, leaves open, a slider runs right.
+    def lever(self, x, y, devices, state="State1"):
+        """A lever standing on the ground at (x, y), driving the named devices."""
+        name = self._name("Lever")
+        self.add({"template": "Elements/Remote", "name": name, "position": [r(x), r(y), 0],
+                  "components": [{"type": "Remote", "_state": state, "_objectRemoteds": [f"../{d}" for d in devices]}]})
+        return name
+    def plate(self, x, y, devices, state="State1"):
+        """A pressure plate on the ground at (x, y): anything heavy on it sends `state`."""
+        name = self._name("Plate")
+        self.add({"template": "Elements/RemoteButton", "name": name, "position": [r(x), r(y + 0.15), 0],
+                  "components": [{"type": "RemoteButton", "_stateDefault": state,
+                                  "_objectRemoteds": [f"../{d}" for d in devices]}]})
+        return name
+    def slide_door(self, x, y, rise=3.1, duration=1.5, auto=False, loop=0):
+        """A door 3 high standing on y at x that slides up by `rise` to open (or by itself with auto)."""
+        name = self._name("SlideDoor")
+        p1, p2 = [r(x), r(y + 1.5)], [r(x), r(y + 1.5 + rise)]
+        c = {"type": "DoorRemoted", "_pos1": p1, "_pos2": p2, "_duration": duration}
+        if auto: c.update({"_ignoreRemote": True, "_loop": loop})
+        self.add({"template": "Elements/DoorRemoted", "name": name, "position": p1 + [0], "components": [c]})
+        return name
+    def leaf_door(self, x, y):
+        """A gate of two leaves 2.2 high standing on y at x; both swing left to open."""
+        name = self._name("LeafDoor")
+        self.add({"template": "Elements/DoorRemoted_3", "name": name, "position": [r(x), r(y), 0]})
+        return name
+    def slider(self, x, y, axis="X", rng=2.2, speed=2, remote=False):
+        """A platform centred at (x, y) on a motorised slider, travelling `rng` either way.
+        Self-driven it turns 0.1 short of its limits, where the joint still lets it reach."""
+        name = self._name("Slider")
+        ends = (rng - 0.1)
+        d = [ends, 0] if axis == "X" else [0, ends]
+        c = {"type": "SliderJoint2dController", "_axisMove": axis, "_motorSpeed": speed, "_range": rng,
+             "_limitDown": -rng, "_limitUp": rng, "_isRemoting": remote,
+             "_pos1": [r(x + d[0]), r(y + d[1])], "_pos2": [r(x - d[0]), r(y - d[1])]}
+        # The joint's motor runs the other way round from the driver's speed.
+        j = {"type": "SliderJoint2D", "angle": 0 if axis == "X" else 90,
+             "motor": {"motorSpeed": -speed, "maxMotorTorque": 10000}, "limits": {"min": -rng, "max": rng}}
+        self.add({"template": "Elements/SliderJoint2dController", "name": name, "position": [r(x), r(y), 0],
+                  "components": [j, c]})
+        return name
+    def label(self, x, y, text, size=0.4):
+        self.add({"name": self._name("Label"), "position": [r(x), r(y), 0],
+                  "components": [{"type": "TextRenderer", "_text": text, "_fontSize": size, "_color": "#263238",
+                                  "_sortingOrder": 8}]})
+
     def extra(self, o): self.add(o)
 
     def write(self, root=None):

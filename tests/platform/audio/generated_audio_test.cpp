@@ -64,6 +64,7 @@ const char* const kEffects[] = {
     "sfx_destination", "sfx_check_point", "sfx_hurt",        "sfx_drop_water",   "sfx_kill_enemy",
     "sfx_teleport",    "sfx_pick_player", "sfx_unlock_new_player", "sfx_unlock_fail", "sfx_stone_roll",
     "sfx_rope_snap",
+    "sfx_lever",
 };
 const char* const kMusic[] = {"sfx_music_menu", "sfx_music_gameplay"};
 
