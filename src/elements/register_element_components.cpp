@@ -19,6 +19,7 @@
 #include "elements/life.h"
 #include "elements/magnet.h"
 #include "elements/platfrom_teleport.h"
+#include "elements/register_motion_effect_components.h"
 #include "elements/spike.h"
 #include "elements/spring.h"
 #include "elements/star.h"
@@ -59,6 +60,7 @@ void RegisterElementComponents() {
   r.Register<DropPlatfrom>("DropPlatfrom");
   r.Register<DropPlatfrom_2>("DropPlatfrom_2");
   r.Register<Enemy>("Enemy");
+  RegisterMotionEffectComponents();
 }
 
 }  // namespace rb
