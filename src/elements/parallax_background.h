@@ -16,6 +16,8 @@ class ParallaxBackground : public Component {
     t.Field("_parallaxEffectMultiplier", &ParallaxBackground::_parallaxEffectMultiplier);
   }
 
+  Vec2 multiplier() const { return _parallaxEffectMultiplier; }
+
  protected:
   void Start() override { FindCamera(); }
   void FixedUpdate() override;
