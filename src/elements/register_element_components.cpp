@@ -33,6 +33,7 @@
 #include "elements/remote.h"
 #include "elements/remote_button.h"
 #include "elements/slider_joint_2d_controller.h"
+#include "elements/register_motion_effect_components.h"
 #include "elements/spike.h"
 #include "elements/spring.h"
 #include "elements/star.h"
@@ -90,6 +91,7 @@ void RegisterElementComponents() {
   r.Register<DoorRemoted_3>("DoorRemoted_3");
   r.Register<SliderJoint2dController>("SliderJoint2dController");
   r.Register<HingleJoint2dController>("HingleJoint2dController");
+  RegisterMotionEffectComponents();
 }
 
 }  // namespace rb

@@ -2,6 +2,7 @@
 import math, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from fmt import dumps
+import themes
 
 # content/MyMaps of this checkout; a layout run with --out DIR writes there instead.
 MAPS_DIR = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "MyMaps"))
@@ -13,12 +14,14 @@ STYLES = {
     "snow":  (["#8aa4c0", "#4d6580"], "#f4fbff", "#ffffff", "#2c3e55"),
     "sand":  (["#e0b872", "#b08442"], "#8fc25a", "#c1e58f", "#6b4a1e"),
 }
+STYLES.update(themes.SURFACES)
 
 def r(v): return round(v, 3)
 
 class Level:
-    def __init__(self, n, bl, tr, style="grass"):
-        self.n, self.bl, self.tr, self.style = n, bl, tr, style
+    def __init__(self, n, bl, tr, style=None, world=None):
+        self.world = world or themes.world_of(n)  # its look: terrain surface and props (themes.py)
+        self.n, self.bl, self.tr, self.style = n, bl, tr, style or themes.surface(self.world)
         self.children, self.counts = [], {}
         self.stars = 0; self.ncoins = 0
     def _name(self, base):
@@ -72,12 +75,14 @@ class Level:
 
     # ---- decoration --------------------------------------------------------------
     def bush(self, x, y, s=1.0):
+        if themes.stand_in(self.world, "bush"): return self.prop(themes.stand_in(self.world, "bush"), x, y, s)
         sh = [{"type": "circle", "radius": r(0.45 * s), "offset": [r(-0.4 * s), r(0.3 * s)], "fill": "#4f9a3a"},
               {"type": "circle", "radius": r(0.6 * s), "offset": [0, r(0.45 * s)], "fill": "#5fb045"},
               {"type": "circle", "radius": r(0.42 * s), "offset": [r(0.45 * s), r(0.28 * s)], "fill": "#4f9a3a"}]
         self.add({"name": self._name("Bush"), "position": [r(x), r(y), 0],
                   "components": [{"type": "SpriteRenderer", "_sortingOrder": -3, "_shapes": sh}]})
     def tree(self, x, y, s=1.0):
+        if themes.stand_in(self.world, "tree"): return self.prop(themes.stand_in(self.world, "tree"), x, y, s)
         sh = [{"type": "box", "size": [r(0.3 * s), r(2.2 * s)], "offset": [0, r(1.1 * s)], "fill": "#6d4c2f"},
               {"type": "circle", "radius": r(1.0 * s), "offset": [0, r(2.6 * s)], "fill": "#3f8f3a"},
               {"type": "circle", "radius": r(0.75 * s), "offset": [r(-0.6 * s), r(2.1 * s)], "fill": "#4aa043"},
@@ -85,6 +90,7 @@ class Level:
         self.add({"name": self._name("Tree"), "position": [r(x), r(y), 0],
                   "components": [{"type": "SpriteRenderer", "_sortingOrder": -4, "_shapes": sh}]})
     def rock(self, x, y, s=1.0):
+        if themes.stand_in(self.world, "rock"): return self.prop(themes.stand_in(self.world, "rock"), x, y, s)
         sh = [{"type": "polygon", "points": [[r(-0.6 * s), 0], [r(-0.4 * s), r(0.45 * s)], [r(0.1 * s), r(0.6 * s)],
                                             [r(0.55 * s), r(0.3 * s)], [r(0.65 * s), 0]],
                "fill": {"gradient": ["#b0b8bf", "#7d868d"], "direction": "vertical"},
@@ -93,11 +99,18 @@ class Level:
                   "components": [{"type": "SpriteRenderer", "_sortingOrder": -3, "_shapes": sh}]})
     def arrow(self, x, y):
         """A wooden arrow sign pointing right: no words needed."""
+        if themes.stand_in(self.world, "arrow"): return self.prop(themes.stand_in(self.world, "arrow"), x, y)
         sh = [{"type": "box", "size": [0.12, 1.1], "offset": [0, 0.55], "fill": "#6d4c41"},
               {"type": "polygon", "points": [[-0.5, 0.85], [0.3, 0.85], [0.55, 1.1], [0.3, 1.35], [-0.5, 1.35]],
                "fill": "#d7a15b", "outline": {"width": 0.05, "color": "#5d3a1a"}}]
         self.add({"name": self._name("Arrow"), "position": [r(x), r(y), 0],
                   "components": [{"type": "SpriteRenderer", "_sortingOrder": -2, "_shapes": sh}]})
+
+    def prop(self, kind, x, y, s=1.0):
+        """A prop standing at (x, y) in any world: cactus, shrub, sandstone, pine, snow_rock... (themes.PROPS)."""
+        shapes, order = themes.prop(kind, s)
+        self.add({"name": self._name("".join(w.capitalize() for w in kind.split("_"))), "position": [r(x), r(y), 0],
+                  "components": [{"type": "SpriteRenderer", "_sortingOrder": order, "_shapes": shapes}]})
 
     # ---- flow ------------------------------------------------------------------
     def checkpoint(self, x, y, start=False):

@@ -74,6 +74,11 @@ void SpriteRenderer::SetSize(Vec2 size) {
   _size = size;
 }
 
+void SpriteRenderer::SetTextureOffset(Vec2 offset) {
+  _textureOffset = offset;
+  _meshDirty |= (offset.x != 0) != _scrollX || (offset.y != 0) != _scrollY;
+}
+
 void SpriteRenderer::LoadSprite() {
   if (_sprite.path == _loadedPath && (_asset || _loadFailed || _sprite.path.empty())) return;
   _meshDirty = true;
@@ -111,6 +116,8 @@ void SpriteRenderer::Rebuild(RenderContext* ctx) {
   }
   if (!_meshDirty) return;
   _meshDirty = false;
+  _scrollX = _textureOffset.x != 0;
+  _scrollY = _textureOffset.y != 0;
   _mesh.Clear();
   _imageMesh.Clear();
 
@@ -162,9 +169,10 @@ void SpriteRenderer::Rebuild(RenderContext* ctx) {
   int nx = std::clamp(static_cast<int>(std::lround(target.x / natural.x)), 1, kMaxTilesPerAxis);
   int ny = std::clamp(static_cast<int>(std::lround(target.y / natural.y)), 1, kMaxTilesPerAxis);
   Vec2 cell{target.x / static_cast<float>(nx), target.y / static_cast<float>(ny)};
+  _cell = cell;
   Affine2 fit = Affine2::Scale({cell.x / natural.x, cell.y / natural.y}) * Affine2::Translate(-bounds.centre());
-  for (int j = 0; j < ny; ++j) {
-    for (int i = 0; i < nx; ++i) {
+  for (int j = 0; j < ny + (_scrollY ? 1 : 0); ++j) {
+    for (int i = 0; i < nx + (_scrollX ? 1 : 0); ++i) {
       Vec2 centre{-target.x / 2 + cell.x * (static_cast<float>(i) + 0.5f),
                   -target.y / 2 + cell.y * (static_cast<float>(j) + 0.5f)};
       Affine2 map = flip * Affine2::Translate(centre) * fit;
@@ -178,6 +186,10 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
   if (_color.a <= 0) return;
   Rebuild(&ctx);
   Affine2 toWorld = Affine2::Of(transform());
+  if (_drawMode == SpriteDrawMode::Tiled && (_scrollX || _scrollY)) {
+    auto wrap = [](float v) { return v - std::floor(v); };
+    toWorld = toWorld * Affine2::Translate({-wrap(_textureOffset.x) * _cell.x, -wrap(_textureOffset.y) * _cell.y});
+  }
   if (!_imageMesh.empty()) ctx.DrawMesh(_imageMesh, toWorld, _color, _texture);
   if (!_mesh.empty()) ctx.DrawMesh(_mesh, toWorld, _color);
 }

@@ -54,6 +54,11 @@ class SpriteRenderer : public Renderer {
   Vec2 size() const { return _size; }
   void SetSize(Vec2 size);
 
+  // Shifts the tiles of a Tiled sprite by this many tiles, wrapping round (a
+  // scrolling texture); one more tile per scrolled axis keeps the area covered.
+  Vec2 textureOffset() const { return _textureOffset; }
+  void SetTextureOffset(Vec2 offset);
+
   // The mesh in local units, built on demand (exposed for tests and tools).
   const Mesh& LocalMesh();
 
@@ -70,6 +75,9 @@ class SpriteRenderer : public Renderer {
   bool _flipY = false;
   SpriteDrawMode _drawMode = SpriteDrawMode::Simple;
   Vec2 _size{1, 1};
+  Vec2 _textureOffset{0, 0};
+  Vec2 _cell{0, 0};            // a tile of the Tiled mesh
+  bool _scrollX = false, _scrollY = false;  // the mesh holds the extra tile
 
   std::shared_ptr<const SpriteAsset> _asset;
   std::string _loadedPath;  // what _asset was loaded for

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -43,6 +44,14 @@ TweenHandle Rotate(Transform& target, bool world, float endZ, double duration, R
   std::function<float(float, float)> adjust;
   if (mode == RotateMode::Fast) adjust = ShortestStartAngle;
   return RunValue<float>(target, get, set, endZ, duration, adjust);
+}
+
+TweenHandle Shake(Transform& target, VibrationTween::Getter get, VibrationTween::Setter set, Vec3 strength,
+                  double duration, int vibrato, float randomness) {
+  TweenEngine* engine = EngineOf(target);
+  if (!engine) return {};
+  return Run(target, VibrationTween::Shake(std::move(get), std::move(set), strength, duration, vibrato, randomness,
+                                           engine->NextSeed()));
 }
 
 }  // namespace
@@ -95,13 +104,17 @@ TweenHandle DoPunchScale(Transform& target, Vec3 punch, double duration, int vib
 }
 
 TweenHandle DoShakePosition(Transform& target, Vec3 strength, double duration, int vibrato, float randomness) {
-  TweenEngine* engine = EngineOf(target);
-  if (!engine) return {};
   Transform* t = &target;
-  return Run(target, VibrationTween::Shake([t] { return t->localPosition(); },
-                                           [t](Vec3 p) { t->SetLocalPosition(p); }, strength, duration, vibrato,
-                                           randomness, engine->NextSeed()));
+  return Shake(target, [t] { return t->localPosition(); }, [t](Vec3 p) { t->SetLocalPosition(p); }, strength,
+               duration, vibrato, randomness);
 }
+
+TweenHandle DoShakeRotation(Transform& target, Vec3 strength, double duration, int vibrato, float randomness) {
+  Transform* t = &target;
+  return Shake(target, [t] { return t->localEulerAngles(); }, [t](Vec3 e) { t->SetLocalEulerAngles(e); }, strength,
+               duration, vibrato, randomness);
+}
+
 
 TweenHandle DoShakePosition(Transform& target, float strength, double duration, int vibrato, float randomness) {
   return DoShakePosition(target, Vec3{strength, strength, 0}, duration, vibrato, randomness);

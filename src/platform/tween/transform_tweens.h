@@ -32,6 +32,10 @@ TweenHandle DoShakePosition(Transform& target, Vec3 strength, double duration, i
 TweenHandle DoShakePosition(Transform& target, float strength, double duration, int vibrato = 10,
                             float randomness = 90);
 
+// The same jolts applied to the local Euler angles (degrees).
+TweenHandle DoShakeRotation(Transform& target, Vec3 strength, double duration, int vibrato = 10,
+                            float randomness = 90);
+
 // An angle equal to `start` that lies within 180 degrees of `end`.
 float ShortestStartAngle(float start, float end);
 

@@ -40,7 +40,7 @@ void VibrationTween::Startup() {
     float rad = angle * std::numbers::pi_v<float> / 180.0f;
     // Shakes are planar; z shakes only when given a z strength.
     _points.push_back({std::cos(rad) * _amount.x * decay, std::sin(rad) * _amount.y * decay,
-                       random.Range(-1, 1) * _amount.z * decay});
+                       random.Range(-1.0f, 1.0f) * _amount.z * decay});
     angle += 180.0f + random.Range(-_randomness, _randomness);
   }
   _points.push_back({0, 0, 0});

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace rb {
+
+// Spins, shakes, punches and the moving backgrounds.
+void RegisterMotionEffectComponents();
+
+}  // namespace rb
