@@ -4,14 +4,14 @@ import os, sys; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from levelgen import *
 
 OUT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "Galleries", "Elements.json"))
-SIGN = 4.4  # labels float this high over the ground of their bay
+SIGN = 3.2  # labels float this high over the ground of their bay, under the HUD
 
 L = Level(0, (-6, -6), (184, 13))
 L.checkpoint(1, 0, start=True)
-L.label(1, SIGN, "Element gallery", "every element, left to right: hold right")
+L.label(0, SIGN + 1.4, "Element gallery", "every element, left to right")
 
 # Coins and a star on the way.
-L.label(8, SIGN, "Coin, Star", "picked up on touch; three stars win a level")
+L.label(8.5, SIGN, "Coin, Star", "picked up on touch")
 L.coin_line(5, 8, 0.6, 4)
 L.star(10, 0.6)
 
@@ -24,32 +24,32 @@ L.label(26, SIGN, "Water", "sinks the ball; jump over it")
 L.water(24, 28, -0.25)
 
 # Enemies in a pen under a bridge, so they can be watched at work.
-L.label(38, SIGN, "Enemy", "idle, free and patrolling; crush one from above")
+L.label(38, SIGN, "Enemy", "idle, free, patrolling; crush from above")
 L.enemy(33.5, -3, state="OnlyIdle")
 L.enemy(37, -3, state="MoveFree")
 L.enemy(41, -3, state="MoveRage", patrol=(39.5, 42.5))
 L.bridge(32, 44, 0)
 
 # Keys of two ids, each opening its own box lock.
-L.label(52, SIGN, "Key, BoxLock", "a key opens a lock of its own id; the box gives coins")
+L.label(52, SIGN, "Key, BoxLock", "a key opens a lock of its id")
 L.key(48, 0.6, 1)
 L.key(50, 0.6, 2)
 L.box_lock(54, 0, 1)
 L.box_lock(57, 0, 2)
 
 # A chest and its key: land on it to open it.
-L.label(64, SIGN, "ChestKey", "opens with its key and gives coins and a star")
+L.label(64, SIGN, "ChestKey", "its key opens it: coins and a star")
 L.key(61, 0.6, 3)
 L.chest(65, 0, 3)
 
 # A locked door across the path, too tall to jump.
-L.label(73, SIGN, "DoorLock", "its key slides the door down, then it is gone")
+L.label(73, SIGN, "DoorLock", "its key slides it down and away")
 L.key(70, 0.6, 0)
 L.door_lock(75, 0, 0)
 
 L.checkpoint(78, 0)
 # Falling and crumbling platforms over a pit: keep rolling.
-L.label(82, SIGN, "DropPlatfrom, DropPlatfrom_2", "falls 0.5 s after a touch; crumbles and re-forms")
+L.label(82, SIGN, "DropPlatfrom, _2", "fall or crumble after a touch")
 L.drop_platform(81.05, 0)
 L.drop_platform(83.15, 0, crumbling=True)
 L.pit(80, 84.2, -5.2)
@@ -59,17 +59,17 @@ L.label(92, SIGN + 3, "Spring", "throws the ball high")
 L.spring(92, 0)
 
 # A pair of teleport doors through a wall too tall to jump.
-L.label(104, SIGN + 3, "TeleportDoor", "press use in one door to come out of the other")
+L.label(104, SIGN + 3, "TeleportDoor", "use in one, out of the other")
 L.teleport(101, 3, 108, 3)
 
 # The lift zone at the foot of a shaft: anything falling in comes out 12 higher, onto
 # the shelf over it, so nothing falls back in.
-L.label(114, 9.2 + 2.6, "PlatfromTeleport", "whatever falls in comes out 12 higher")
+L.label(114, 9.2 + 2.6, "PlatfromTeleport", "falls in, comes out 12 higher")
 L.lift(115, -3)
 L.star(121, 9.6)
 
 # The cannon fires over the ball's head from its shelf, away from the ramp down.
-L.label(147, SIGN + 1.6, "Cannon", "fires a bullet every 3 s")
+L.label(147, SIGN + 2.6, "Cannon", "fires a bullet every 3 s")
 L.block(148, 3.4, 3, 0.6, style="stone", name="CannonShelf")
 L.cannon(147.4, 3.4, facing="Right")
 
@@ -77,7 +77,7 @@ L.cannon(147.4, 3.4, facing="Right")
 # L.bridge_roller(...) over a gap from 153 to 159, and drop this placeholder label.
 L.label(156, SIGN, "BridgeRoller", "(this bay waits for it)")
 
-L.label(167, SIGN, "KeyGoal, locked WinDoor", "the goal door opens only with the goal key")
+L.label(167, SIGN, "KeyGoal, locked WinDoor", "the door needs the goal key")
 L.goal_key(164, 0.6)
 L.door(172, 0, locked=True)
 L.endmap(177, 0)

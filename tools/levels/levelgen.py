@@ -228,7 +228,7 @@ class Level:
             {"name": "Title", "components": [{"type": "TextRenderer", "_text": title, "_fontSize": 0.55,
                                               "_color": "#3e2614", "_sortingOrder": 8}]},
             {"name": "Line", "position": [0, -0.6, 0], "components": [
-                {"type": "TextRenderer", "_text": line, "_fontSize": 0.34, "_color": "#3e2614", "_sortingOrder": 8}]}]})
+                {"type": "TextRenderer", "_text": line, "_fontSize": 0.3, "_color": "#3e2614", "_sortingOrder": 8}]}]})
 
     def extra(self, o): self.add(o)
 
