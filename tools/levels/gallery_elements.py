@@ -64,12 +64,12 @@ L.teleport(101, 3, 108, 3)
 
 # The lift zone at the foot of a shaft: anything falling in comes out 12 higher, onto
 # the shelf over it, so nothing falls back in.
-L.label(114, 9.2 + 2.6, "PlatfromTeleport", "falls in, comes out 12 higher")
+L.label(117.5, 10.6, "PlatfromTeleport", "falls in, comes out 12 higher")
 L.lift(115, -3)
-L.star(121, 9.6)
+L.star(124.5, 9.6)
 
 # The cannon fires over the ball's head from its shelf, away from the ramp down.
-L.label(147, SIGN + 2.6, "Cannon", "fires a bullet every 3 s")
+L.label(142.5, SIGN, "Cannon", "fires a bullet every 3 s")
 L.block(148, 3.4, 3, 0.6, style="stone", name="CannonShelf")
 L.cannon(147.4, 3.4, facing="Right")
 
