@@ -99,22 +99,27 @@ bool SaveLevelOverview(Engine& engine, const std::string& file, std::string& err
     return false;
   }
   SDL_FillRect(sheet.get(), nullptr, SDL_MapRGB(sheet->format, kGapGrey, kGapGrey, kGapGrey));
-  auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
   for (int row = 0; row < rows; ++row) {
     Vec2 centre{f.bl.x + band.x * (static_cast<float>(row) + 0.5f), f.bl.y + band.y * 0.5f};
     Show(*f.camera, centre, band, f.aspect);
     engine.Render(false);
-    auto* pixels = static_cast<Uint8*>(sheet->pixels);
-    for (int y = 0; y < bandH; ++y) {
-      Uint8* line = pixels + (row * (bandH + kRowGap) + y) * sheet->pitch;
-      for (int x = 0; x < bandW; ++x) {
-        Color c = device.ReadPixel(x0 + x, y0 + y);
-        Uint8* p = line + x * 4;
-        p[0] = byte(c.r);
-        p[1] = byte(c.g);
-        p[2] = byte(c.b);
-        p[3] = 255;
-      }
+    // One read of the whole frame: a window reads back its output on every pixel asked.
+    // The picture file itself holds each frame until the sheet replaces it.
+    if (!device.SavePng(file, &error)) return false;
+    std::unique_ptr<SDL_Surface, SurfaceFree> frame(IMG_Load(file.c_str()));
+    if (!frame) {
+      error = "cannot read back " + file + ": " + IMG_GetError();
+      return false;
+    }
+    // A window's output may be larger than the view it draws.
+    float scale = static_cast<float>(frame->w) / viewport.x;
+    SDL_Rect from{static_cast<int>(std::lround(x0 * scale)), static_cast<int>(std::lround(y0 * scale)),
+                  static_cast<int>(std::lround(bandW * scale)), static_cast<int>(std::lround(bandH * scale))};
+    SDL_Rect to{0, row * (bandH + kRowGap), bandW, bandH};
+    SDL_SetSurfaceBlendMode(frame.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitScaled(frame.get(), &from, sheet.get(), &to) != 0) {
+      error = std::string("cannot place a row of the overview: ") + SDL_GetError();
+      return false;
     }
   }
   if (IMG_SavePNG(sheet.get(), file.c_str()) != 0) {
