@@ -50,6 +50,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         return std::nullopt;
       }
       cl.level = n;
+    } else if (a == "--map") {
+      if (!value(cl.map)) return std::nullopt;
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;
       if (!ParseNumber(v, cl.seed)) {
@@ -92,6 +94,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       return std::nullopt;
     }
   }
+  if (cl.level && !cl.map.empty()) {
+    error = "--level and --map both choose what to play; give one";
+    return std::nullopt;
+  }
   return cl;
 }
 
@@ -101,13 +107,14 @@ std::string CommandLine::HelpText() {
   rollbound [options]         play in a window
 
   --level N          start level N
+  --map PATH         play a map template outside the worlds (Galleries/Elements)
   --headless         run without window or audio; prints one JSON line at the end
   --frames N         stop after N frames
   --replay FILE      feed recorded control states
   --record FILE      record the control states of this run
   --script FILE      drive the game by steps (wait, frames, hold, release, click, waitFor, replay, screenshot)
   --screenshot FILE  write a PNG of the last frame
-  --overview         with --screenshot and --level: render the whole level
+  --overview         with --screenshot and --level or --map: render the whole level
   --data-dir DIR     where the save and settings live (default: $XDG_DATA_HOME/rollbound)
   --content DIR      play from another content folder
   --scene PATH       open another scene (a resource path)

@@ -12,6 +12,7 @@ struct CommandLine {
   bool headless = false;
   std::optional<long> frames;          // stop after this many frames
   std::optional<int> level;            // start this level directly
+  std::string map;                     // or play this map template outside the worlds
   std::string replayFile;              // feed recorded control states
   std::string recordFile;              // record control states
   std::string scriptFile;              // drive by steps
@@ -25,7 +26,7 @@ struct CommandLine {
   bool validate = false;
   bool help = false;
   bool version = false;
-  bool overview = false;               // with --screenshot and --level: the whole level
+  bool overview = false;               // with --screenshot and --level or --map: the whole level
   std::vector<std::pair<std::string, std::string>> settings;  // --set key=value
 
   // Parses argv; on a bad option returns none and writes the reason to error.

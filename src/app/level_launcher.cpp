@@ -56,4 +56,22 @@ Subscription StartLevelDirectly(Scene& scene, int level, std::string* error) {
   return fail(why + unreadable);
 }
 
+Subscription StartMapDirectly(Scene& scene, const std::string& path, std::string* error) {
+  Resources* resources = GameStorage::Assets();
+  std::string why;
+  if (!resources) why = "no content to start the map \"" + path + "\" from";
+  else if (!resources->Exists(path)) why = "there is no map template \"" + path + "\" (" + resources->FileLabel(path) + ")";
+  if (!why.empty()) {
+    Log::Error(why);
+    if (error) *error = why;
+    return Subscription{};
+  }
+  GameData& data = GameData::Instance();
+  // Only for its backdrop: a missing world leaves the camera's plain sky.
+  std::vector<JsonError> errors;
+  if (auto world = resources->Record<World>("Data/Chapter/Chapter 1", &errors)) data.SetCurrentWorld(world);
+  data.PlayMapOutsideWorlds(path);
+  return scene.gameTimers().NextFrame([] { MessageBroker::Default().Publish(ClickPlayMessage{}); });
+}
+
 }  // namespace rb

@@ -16,4 +16,9 @@ class Scene;
 // state is then left as it was.
 Subscription StartLevelDirectly(Scene& scene, int level, std::string* error = nullptr);
 
+// Starts the map template `path` (a gallery such as "Galleries/Elements") outside the
+// worlds, under the first world's backdrop; see GameData::PlayMapOutsideWorlds. Inactive,
+// with the reason logged and written to `error`, when the template does not exist.
+Subscription StartMapDirectly(Scene& scene, const std::string& path, std::string* error = nullptr);
+
 }  // namespace rb

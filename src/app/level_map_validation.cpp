@@ -32,18 +32,21 @@ bool HasMapManager(const nlohmann::json& tree) {
 std::vector<JsonError> ValidateLevelMaps(Resources& resources, const fs::path& root) {
   std::vector<JsonError> out;
   std::error_code ec;
-  const fs::path maps = root / "MyMaps";
-  if (!fs::is_directory(maps, ec)) return out;
-  for (auto& entry : fs::directory_iterator(maps, ec)) {
-    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-    std::string resourcePath = "MyMaps/" + entry.path().stem().string();
-    std::vector<JsonError> errors;
-    auto tree = resources.Template(resourcePath, errors);
-    // A map that does not even load is reported by the general check already.
-    if (!tree || !errors.empty()) continue;
-    if (!tree->is_object() || !HasMapManager(*tree))
-      out.push_back({resources.FileLabel(resourcePath), "components",
-                     "a level map needs a MapManager component at its root; add {\"type\": \"MapManager\", ...}"});
+  // Galleries are played like levels, outside the worlds.
+  for (const char* folder : {"MyMaps", "Galleries"}) {
+    const fs::path maps = root / folder;
+    if (!fs::is_directory(maps, ec)) continue;
+    for (auto& entry : fs::directory_iterator(maps, ec)) {
+      if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+      std::string resourcePath = std::string(folder) + "/" + entry.path().stem().string();
+      std::vector<JsonError> errors;
+      auto tree = resources.Template(resourcePath, errors);
+      // A map that does not even load is reported by the general check already.
+      if (!tree || !errors.empty()) continue;
+      if (!tree->is_object() || !HasMapManager(*tree))
+        out.push_back({resources.FileLabel(resourcePath), "components",
+                       "a level map needs a MapManager component at its root; add {\"type\": \"MapManager\", ...}"});
+    }
   }
   return out;
 }

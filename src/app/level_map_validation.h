@@ -14,7 +14,8 @@ class Resources;
 // holding no .json file at all. Empty when it can be checked.
 std::string ContentFolderProblem(const std::filesystem::path& root);
 
-// Every level map the content ships ("MyMaps/..." under root) must build a
+// Every level map the content ships ("MyMaps/..." and the galleries "Galleries/..."
+// under root) must build a
 // MapManager at its root; one per map that does not.
 std::vector<JsonError> ValidateLevelMaps(Resources& resources, const std::filesystem::path& root);
 

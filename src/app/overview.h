@@ -2,14 +2,21 @@
 
 #include <string>
 
+#include "core/vec.h"
+
 namespace rb {
 
+class Engine;
 class Scene;
 
-// For a designer's view of a whole level: centres the main camera on the running
-// level map's anchors, zooms out until they fit the view (the camera's background
-// scales along), and hides the screen-space UI. False, with the reason in error,
-// when no level map or camera is there.
-bool FitCameraToLevel(Scene& scene, std::string& error);
+// How many rows a level of `size` world units is cut into so the stacked rows keep
+// near the view's `aspect` (width / height): 1 for a level no longer than the view.
+int OverviewRows(Vec2 size, float aspect);
+
+// Writes a PNG of the running level framed to its anchors: a long level is cut into
+// OverviewRows bands, left to right, stacked top to bottom with a thin gap. Leaves the
+// camera on the last band. False, with the reason in error, when there is no level,
+// camera or picture to take.
+bool SaveLevelOverview(Engine& engine, const std::string& file, std::string& error);
 
 }  // namespace rb

@@ -130,6 +130,12 @@ bool Runner::Start() {
       std::cerr << "rollbound: " << error << "\n";
       return false;
     }
+  } else if (!_cl.map.empty()) {
+    _levelStart = StartMapDirectly(_engine->scene(), _cl.map, &error);
+    if (!_levelStart.IsActive()) {
+      std::cerr << "rollbound: " << error << "\n";
+      return false;
+    }
   }
   return true;
 }
@@ -312,8 +318,8 @@ int Runner::Finish() {
   }
   if (!_cl.screenshotFile.empty()) {
     std::string error;
-    if (_cl.overview && !FitCameraToLevel(_engine->scene(), error)) _errors.push_back("overview: " + error);
-    Screenshot(_cl.screenshotFile);
+    if (!_cl.overview) Screenshot(_cl.screenshotFile);
+    else if (!SaveLevelOverview(*_engine, _cl.screenshotFile, error)) _errors.push_back("overview: " + error);
   }
   if (!_cl.recordFile.empty()) {
     std::string error;

@@ -34,6 +34,18 @@ void GameData::ResetForTests() {
   GameStorage::ResetForTests();
 }
 
+void GameData::PlayMapOutsideWorlds(const std::string& path) {
+  _outsideMap = std::make_shared<Map>();
+  _outsideMap->endMap = true;
+  _curMap = _outsideMap.get();
+  _outsideMapPath = path;
+}
+
+std::string GameData::LevelMapPath() {
+  if (!_outsideMapPath.empty()) return _outsideMapPath;
+  return "MyMaps/map_" + std::to_string(Lv().Value());
+}
+
 IntReactiveProperty& GameData::StarOnMap() {
   if (!_star) _star.emplace("Star", -1);
   return _star->Property();

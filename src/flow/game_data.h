@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/reactive_property.h"
@@ -51,7 +52,18 @@ class GameData {
   // The level record being played; before one is chosen, the first level of the
   // first world. Maps live inside World assets and carry mutable progress, so not const.
   Map* CurrentMap();
-  void SetCurrentMap(Map* map) { _curMap = map; }
+  // Choosing a level ends a map played outside the worlds.
+  void SetCurrentMap(Map* map) {
+    _curMap = map;
+    _outsideMapPath.clear();
+  }
+  // Plays the map template `path` (a gallery) in place of a level's. It gets a level
+  // record of its own, id 0 and last of the game, so its wins touch no level's progress;
+  // Lv, a saved value, is left as it was.
+  void PlayMapOutsideWorlds(const std::string& path);
+  // The map template of the running level: the one played outside the worlds, else
+  // "MyMaps/map_" + Lv.
+  std::string LevelMapPath();
 
   int CurrentStarAtCheckPoint = 0;
 
@@ -91,6 +103,8 @@ class GameData {
   Map* _curMap = nullptr;
   // Keeps the fallback world (and so its maps) alive while _curMap points into it.
   std::shared_ptr<World> _fallbackWorld;
+  std::string _outsideMapPath;
+  std::shared_ptr<Map> _outsideMap;
   std::shared_ptr<Item> _magnet;
   std::shared_ptr<Item> _life;
 };

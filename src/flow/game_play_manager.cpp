@@ -110,7 +110,7 @@ void GamePlayManager::LogLevelStart(const char* from) {
 
 bool GamePlayManager::LoadMap() {
   Resources* resources = scene().Service<Resources>();
-  std::string path = "MyMaps/map_" + std::to_string(GameData::Instance().Lv().Value());
+  std::string path = GameData::Instance().LevelMapPath();
   if (!resources) {
     Log::Error("GamePlayManager: no resources to load \"" + path + "\" from");
     return false;

@@ -10,7 +10,7 @@ class CameraManager;
 class MapManager;
 
 // Drives the play of levels: on the level messages it builds the map
-// "MyMaps/map_" + Lv and the "Ball" at the start checkpoint, hands both to the
+// GameData::LevelMapPath ("MyMaps/map_" + Lv) and the "Ball" at the start checkpoint, hands both to the
 // camera, rebuilds on replay and next, clears on a return to a menu, and puts the
 // ball back at its checkpoint on revive. Counts GameData::Duration every second.
 //

@@ -38,6 +38,7 @@ TEST(CommandLine, RejectsBadValuesWithTheReason) {
   for (const Case& c : {Case{{"--frames", "ten"}, "--frames"}, Case{{"--frames"}, "needs a value"},
                         Case{{"--level", "0"}, "--level"}, Case{{"--set", "novalue"}, "key=value"},
                         Case{{"--bogus"}, "unknown option"},
+                        Case{{"--level", "2", "--map", "Galleries/Elements"}, "give one"},
                         Case{{"--set", "ads=never"}, "unknown setting \"ads\"; known settings: ads.appKey, ads.availability"}}) {
     std::string error;
     EXPECT_FALSE(CommandLine::Parse(c.args, error));
@@ -143,10 +144,13 @@ TEST(AppMain, ValidateFailsOnNoContentAndOnALevelWithoutAMapManager) {
   }
   std::filesystem::create_directories(dir / "levels" / "MyMaps");
   std::ofstream(dir / "levels" / "MyMaps" / "map_1.json") << "{}";
+  std::filesystem::create_directories(dir / "levels" / "Galleries");
+  std::ofstream(dir / "levels" / "Galleries" / "Elements.json") << R"({"name": "Gallery"})";
   testing::internal::CaptureStderr();
   EXPECT_EQ(RunMain({"--validate", "--content", (dir / "levels").string()}), 1);
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("map_1.json"), std::string::npos) << err;
+  EXPECT_NE(err.find("Galleries/Elements.json: components"), std::string::npos) << err;
   EXPECT_NE(err.find("MapManager"), std::string::npos) << err;
   std::filesystem::remove_all(dir);
 }

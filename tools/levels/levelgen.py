@@ -124,10 +124,12 @@ class Level:
         self.goal_pos = (x, y)
         # The goal's trigger is 2 high and centred: stand it 1 above the ground.
         self.add({"template": "Elements/WinPoint", "name": "Goal", "position": [r(x), r(y + 1), 0]})
-    def door(self, x, y):
-        """A goal door standing on the ground at (x, y)."""
+    def door(self, x, y, locked=False):
+        """A goal door standing on the ground at (x, y); a locked one needs the goal key."""
         self.goal_pos = (x, y)
-        self.add({"template": "Elements/WinDoor", "name": "Goal", "position": [r(x), r(y + 1), 0]})
+        o = {"template": "Elements/WinDoor", "name": "Goal", "position": [r(x), r(y + 1), 0]}
+        if locked: o["components"] = [{"type": "WinDoor", "_lock": True}]
+        self.add(o)
     def endmap(self, x, y):
         self.add({"name": "EndMap", "position": [r(x), r(y), 0]})
 
@@ -294,20 +296,52 @@ class Level:
         self.add({"template": "Elements/SliderJoint2dController", "name": name, "position": [r(x), r(y), 0],
                   "components": [j, c]})
         return name
-    def label(self, x, y, text, size=0.4):
-        self.add({"name": self._name("Label"), "position": [r(x), r(y), 0],
-                  "components": [{"type": "TextRenderer", "_text": text, "_fontSize": size, "_color": "#263238",
-                                  "_sortingOrder": 8}]})
+    # ---- enemies, keys and locks (y is the ground top) ---------------------------------
+    def enemy(self, x, y, state="MoveFree", patrol=None):
+        """A rolling enemy: state Idle, OnlyIdle, MoveFree or MoveRage (patrol = (x_left, x_right))."""
+        c = {"type": "Enemy", "_startState": state}
+        if patrol: c.update({"_pos1RangeMove": [r(patrol[0]), r(y + 0.4)], "_pos2RangeMove": [r(patrol[1]), r(y + 0.4)]})
+        self.add({"template": "Elements/Enemy", "name": self._name("Enemy"), "position": [r(x), r(y + 0.4), 0],
+                  "components": [c]})
+    def key(self, x, y, key_id):
+        """An ordinary key of key_id floating at (x, y)."""
+        self.add({"template": "Elements/KeyBox", "name": self._name("Key"), "position": [r(x), r(y), 0],
+                  "components": [{"type": "KeyBox", "_keyId": key_id}]})
+    def goal_key(self, x, y):
+        self.add({"template": "Elements/KeyGoal", "name": "KeyGoal", "position": [r(x), r(y), 0]})
+    def box_lock(self, x, y, key_id):
+        self.add({"template": "Elements/BoxLock", "name": self._name("BoxLock"), "position": [r(x), r(y + 0.5), 0],
+                  "components": [{"type": "BoxLock", "_keyId": key_id}]})
+    def chest(self, x, y, key_id):
+        self.add({"template": "Elements/ChestKey", "name": self._name("Chest"), "position": [r(x), r(y + 0.5), 0],
+                  "components": [{"type": "ChestKey", "_keyId": key_id}]})
+    def door_lock(self, x, y, key_id):
+        # 2.4 high: too tall to jump, so the path waits for its key.
+        self.add({"template": "Elements/DoorLock", "name": self._name("DoorLock"), "position": [r(x), r(y + 1.2), 0],
+                  "components": [{"type": "DoorLock", "_keyId": key_id}]})
+    def label(self, x, y, title, line=None, size=0.4):
+        """Words for designers: one line, or a name with a smaller line under it, centred on x."""
+        if line is None:
+            self.add({"name": self._name("Label"), "position": [r(x), r(y), 0],
+                      "components": [{"type": "TextRenderer", "_text": title, "_fontSize": size, "_color": "#263238",
+                                      "_sortingOrder": 8}]})
+            return
+        self.add({"name": self._name("Label"), "position": [r(x), r(y), 0], "children": [
+            {"name": "Title", "components": [{"type": "TextRenderer", "_text": title, "_fontSize": 0.55,
+                                              "_color": "#3e2614", "_sortingOrder": 8}]},
+            {"name": "Line", "position": [0, -0.6, 0], "components": [
+                {"type": "TextRenderer", "_text": line, "_fontSize": 0.3, "_color": "#3e2614", "_sortingOrder": 8}]}]})
 
     def extra(self, o): self.add(o)
 
-    def write(self, root=None):
+    def write(self, root=None, file=None):
+        """Writes map_<n>.json into root, or the map template `file` when given."""
         if root is None:
             root = sys.argv[sys.argv.index("--out") + 1] if "--out" in sys.argv else MAPS_DIR
         doc = {"name": f"Map{self.n}", "components": [
             {"type": "MapManager", "_anchorBottomLeft": list(self.bl), "_anchorTopRight": list(self.tr)}],
             "children": self.children}
-        with open(f"{root}/map_{self.n}.json", "w") as f:
+        with open(file or f"{root}/map_{self.n}.json", "w") as f:
             f.write(dumps(doc) + "\n")
 
 def hill(x0, x1, y0, h, n=10):

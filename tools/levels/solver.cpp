@@ -3,6 +3,9 @@
 //
 //   level_solver [--content DIR] LEVEL PLAN OUT [TRACE_FRAMES]
 //
+// LEVEL is a level number, or the resource path of a map played outside the worlds
+// (Galleries/Elements).
+//
 // A plan has one step a line ('#' starts a comment). Steps run in order; a waiting step
 // holds the rest back until it is met, checked once a frame before the frame runs:
 //   hold C / release C      press or let go of control C (left, right, jump, ...)
@@ -127,11 +130,13 @@ int main(int argc, char** argv) {
     std::cerr << "usage: level_solver [--content DIR] LEVEL PLAN OUT [TRACE_FRAMES]\n";
     return 2;
   }
-  const int level = std::atoi(args[0].c_str());
+  const bool numbered = args[0].find_first_not_of("0123456789") == std::string::npos;
+  const std::string name = numbered ? "map_" + args[0] : args[0];
   std::vector<Step> steps;
   if (!ReadPlan(args[1], steps)) return 2;
   const long traceEvery = args.size() > 3 ? std::max(1, std::atoi(args[3].c_str())) : 30;
-  cl.level = level;
+  if (numbered) cl.level = std::atoi(args[0].c_str());
+  else cl.map = args[0];
 
   Runner runner(cl);
   if (!runner.Start()) return 2;
@@ -239,7 +244,7 @@ int main(int argc, char** argv) {
   }
   GameData& data = GameData::Instance();
   const int stars = data.StarOnMap().Value() + 1;
-  std::cout << "map_" << level << " steps " << pc << "/" << steps.size() << " won "
+  std::cout << name << " steps " << pc << "/" << steps.size() << " won "
             << (wonAt >= 0 ? std::to_string(wonAt / 60.0) + "s" : "NO") << " end " << frame / 60.0 << "s stars " << stars
             << " coins " << data.CoinInMap().Value() << " revives " << revives << "\n"
             << trace.str() << "\n";
