@@ -27,6 +27,19 @@ bool HasMapManager(const nlohmann::json& tree) {
   return false;
 }
 
+// A gallery may be a whole scene of its own (opened with --scene): it brings its camera.
+bool IsWholeScene(const nlohmann::json& tree) {
+  auto children = tree.find("children");
+  if (children == tree.end() || !children->is_array()) return false;
+  for (const auto& child : *children) {
+    auto components = child.find("components");
+    if (!child.is_object() || components == child.end() || !components->is_array()) continue;
+    for (const auto& c : *components)
+      if (c.is_object() && c.value("type", nlohmann::json()).is_string() && c["type"] == "Camera") return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<JsonError> ValidateLevelMaps(Resources& resources, const fs::path& root) {
@@ -43,6 +56,7 @@ std::vector<JsonError> ValidateLevelMaps(Resources& resources, const fs::path& r
       auto tree = resources.Template(resourcePath, errors);
       // A map that does not even load is reported by the general check already.
       if (!tree || !errors.empty()) continue;
+      if (std::string(folder) == "Galleries" && tree->is_object() && IsWholeScene(*tree)) continue;
       if (!tree->is_object() || !HasMapManager(*tree))
         out.push_back({resources.FileLabel(resourcePath), "components",
                        "a level map needs a MapManager component at its root; add {\"type\": \"MapManager\", ...}"});
