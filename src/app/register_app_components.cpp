@@ -16,6 +16,7 @@
 #include "screens/register_result_screen_components.h"
 #include "services/register_service_components.h"
 #include "sound/register_sound_components.h"
+#include "tuning/register_tuning_components.h"
 
 namespace rb {
 
@@ -36,6 +37,7 @@ void RegisterAppComponents() {
   RegisterSoundComponents();
   RegisterHudScreenComponents();
   RegisterResultScreenComponents();
+  RegisterTuningComponents();
 }
 
 }  // namespace rb

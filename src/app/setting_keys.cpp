@@ -5,8 +5,14 @@
 namespace rb {
 
 const std::vector<std::string>& KnownSettingKeys() {
-  // Read by the ads mediation (app key), the local video provider and the runner (scene).
-  static const std::vector<std::string> keys = {"ads.appKey", "ads.availability", "scene"};
+  // Read by the ads mediation (app key), the local video provider, the remote tuning and the
+  // runner (scene).
+  static const std::vector<std::string> keys = {"ads.appKey",
+                                                "ads.availability",
+                                                "remoteConfig.minimumFetchIntervalSeconds",
+                                                "remoteConfig.timeoutSeconds",
+                                                "remoteConfig.url",
+                                                "scene"};
   return keys;
 }
 
