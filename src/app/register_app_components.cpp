@@ -17,6 +17,7 @@
 #include "services/register_service_components.h"
 #include "sound/register_sound_components.h"
 #include "tuning/register_tuning_components.h"
+#include "devtools/register_devtools_components.h"
 
 namespace rb {
 
@@ -38,6 +39,7 @@ void RegisterAppComponents() {
   RegisterHudScreenComponents();
   RegisterResultScreenComponents();
   RegisterTuningComponents();
+  RegisterDevtoolsComponents();
 }
 
 }  // namespace rb
