@@ -30,7 +30,8 @@ void CheatPanel::Describe(TypeBuilder<CheatPanel>& t) {
       .Field("_unlockAllLv", &CheatPanel::_unlockAllLv)
       .Field("_unlockLv15", &CheatPanel::_unlockLv15)
       .Field("_unlockLv30", &CheatPanel::_unlockLv30)
-      .Field("_setting", &CheatPanel::_setting);
+      .Field("_setting", &CheatPanel::_setting)
+      .Field("_close", &CheatPanel::_close);
 }
 
 void CheatPanel::Awake() {
@@ -48,6 +49,9 @@ void CheatPanel::Start() {
   wire(_unlockAllLv, [this] { UnlockAllLv(); });
   wire(_unlockLv15, [] { UnlockLevel(15); });
   wire(_unlockLv30, [] { UnlockLevel(30); });
+  wire(_close, [this] {
+    if (GameObject* panel = _pannelTest.Get()) panel->SetActive(false);
+  });
 }
 
 bool CheatPanel::IsOpen() const {

@@ -50,6 +50,8 @@ class CheatPanel : public Component {
   Ref<Button> _unlockLv15;
   Ref<Button> _unlockLv30;
   Ref<Button> _setting;
+  // The panel covers the settings screen's own close button, so it has one of its own.
+  Ref<Button> _close;
 
   int _taps = 0;
   double _lastTap = 0;

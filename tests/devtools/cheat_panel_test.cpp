@@ -2,7 +2,6 @@
 
 #include "app/level_launcher.h"
 #include "ball/player.h"
-#include "core/message_broker.h"
 #include "devtools/cheat_panel.h"
 #include "devtools/update_speed_player.h"
 #include "flow/game_data.h"
@@ -40,9 +39,13 @@ struct PanelGame : FreshInstallGame {
     game.Step(2);
   }
   void Open() {
-    MessageBroker::Default().Publish(PopupSetting::Message{});
-    game.Step();
+    OpenSettings();
     Burst(6);
+  }
+  // Through the world menu's gear, as a player gets there.
+  void OpenSettings() {
+    ASSERT_TRUE(game.Click("Main/MenuWorldPopup/Panel/SettingBtn"));
+    game.Step();
   }
   void Burst(int taps) {
     for (int i = 0; i < taps; ++i) Tap();
@@ -60,8 +63,7 @@ TEST(CheatPanel, ABurstOpensItOnlyWhileTheSettingsScreenShows) {
   g.Burst(6);
   EXPECT_FALSE(g.panel->IsOpen()) << "the settings screen is hidden";
 
-  MessageBroker::Default().Publish(PopupSetting::Message{});
-  g.game.Step();
+  g.OpenSettings();
   EXPECT_EQ(g.log.Count("_canvasSetting enable true"), 1);
   g.Burst(3);
   EXPECT_FALSE(g.panel->IsOpen()) << "too few taps";
@@ -72,6 +74,10 @@ TEST(CheatPanel, ABurstOpensItOnlyWhileTheSettingsScreenShows) {
   g.Burst(6);
   EXPECT_TRUE(g.panel->IsOpen());
   EXPECT_EQ(g.log.Count("DoubleClick Detected! Count:6"), 1);
+  ASSERT_TRUE(g.game.Click("Main/CheatPanel/Panel/Close"));
+  EXPECT_FALSE(g.panel->IsOpen());
+  g.Burst(6);
+  ASSERT_TRUE(g.panel->IsOpen());
 
   g.game.scene().FindFirst<PopupSetting>()->Close();
   g.game.Step();
