@@ -145,6 +145,11 @@ void RemoteConfigClient::FetchAndActivate(std::function<void(RemoteFetchTask)> d
     report(RemoteFetchTask::Faulted);
     return;
   }
+  // A local file is read at once and never throttled: a designer edits it between runs.
+  if (_options.url.rfind("file:", 0) == 0) {
+    report(Finish(Download(_options.url, _options.timeoutSeconds)));
+    return;
+  }
   Clock::time_point now = _now();
   auto interval = std::chrono::duration_cast<Clock::duration>(
       std::chrono::duration<double>(_options.minimumFetchIntervalSeconds));
@@ -152,10 +157,6 @@ void RemoteConfigClient::FetchAndActivate(std::function<void(RemoteFetchTask)> d
     _throttledEnd = *_lastSuccess + interval;
     Fail(RemoteFetchFailure::Throttled, "fetched less than the minimum interval ago");
     report(RemoteFetchTask::Faulted);
-    return;
-  }
-  if (_options.url.rfind("file:", 0) == 0) {
-    report(Finish(Download(_options.url, _options.timeoutSeconds)));
     return;
   }
   if (_worker.joinable()) _worker.join();  // the last one has finished: _fetching was false

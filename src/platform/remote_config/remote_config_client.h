@@ -24,7 +24,8 @@ const char* RemoteFetchTaskName(RemoteFetchTask task);
 struct RemoteConfigOptions {
   std::string url;  // http(s):// or file:
   double timeoutSeconds = 10;
-  // A fetch from the same URL within this many seconds of the last good one is throttled.
+  // An http(s) fetch from the same URL within this many seconds of the last good one
+  // (this run's or the cached one's) is throttled.
   double minimumFetchIntervalSeconds = 3600;
   // The last activated document; empty keeps nothing across launches.
   std::filesystem::path cacheFile;

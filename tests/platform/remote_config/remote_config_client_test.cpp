@@ -148,8 +148,9 @@ TEST(RemoteConfigClient, AFileUrlIsReadAtOnceAndTheCacheServesTheNextStart) {
   std::string error;
   ASSERT_TRUE(offline.LoadCache(&error)) << error;
   EXPECT_EQ(offline.GetString("PlayerConfig"), R"({"_maxSpeedX":7})");
-  EXPECT_EQ(Fetch(offline, dispatcher), RemoteFetchTask::Faulted) << "throttled by the cached fetch time";
-  EXPECT_EQ(offline.lastFetchFailureReason(), RemoteFetchFailure::Throttled);
+  EXPECT_EQ(Fetch(offline, dispatcher), RemoteFetchTask::Faulted) << "a local file is read again, not throttled";
+  EXPECT_EQ(offline.lastFetchFailureReason(), RemoteFetchFailure::Error);
+  EXPECT_EQ(offline.GetString("PlayerConfig"), R"({"_maxSpeedX":7})") << "the cached values stay";
 
   std::ofstream(dir / "cache.json") << "{broken";
   RemoteConfigClient broken(options, dispatcher);
