@@ -120,7 +120,9 @@ std::string CommandLine::HelpText() {
   --scene PATH       open another scene (a resource path)
   --seed N           seed of the random generator (default 1)
   --now "Y-M-D h:m:s"  headless: the local time the run starts at (default 2025-01-01 09:00:00)
-  --set KEY=VALUE    override a setting (ads.*, analytics.*, attribution.*, scene)
+  --set KEY=VALUE    override a setting (ads.*, analytics.*, attribution.*, scene, remoteConfig.url:
+                     the ball tuning's http(s):// or file: source, remoteConfig.timeoutSeconds,
+                     remoteConfig.minimumFetchIntervalSeconds)
   --log              keep the debug log on
   --validate         check every file of the content folder and exit
   --help, --version

@@ -60,6 +60,7 @@ nlohmann::json GameReport::Summary(Engine& engine) {
   if (ball && ball->ballData) {
     summary["lives"] = ball->ballData->life;
     summary["health"] = ball->ballData->health;
+    summary["ballMaxSpeedX"] = ball->maxSpeedX();
   } else {
     summary["lives"] = nullptr;
     summary["health"] = nullptr;

@@ -13,7 +13,8 @@ class RunReport;
 // Adds the game's state to a headless run's report: every screen shown, in
 // order ("screens": each one the frames see and each one written, also when the
 // next covers it within the frame), and at the end the level, the coins
-// and stars of the level, the ball's lives and health, and every key the store
+// and stars of the level, the ball's lives, health and active horizontal speed cap
+// ("ballMaxSpeedX"), and every key the store
 // holds ("store").
 class GameReport {
  public:

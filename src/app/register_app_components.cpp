@@ -16,6 +16,8 @@
 #include "screens/register_result_screen_components.h"
 #include "services/register_service_components.h"
 #include "sound/register_sound_components.h"
+#include "tuning/register_tuning_components.h"
+#include "devtools/register_devtools_components.h"
 
 namespace rb {
 
@@ -36,6 +38,8 @@ void RegisterAppComponents() {
   RegisterSoundComponents();
   RegisterHudScreenComponents();
   RegisterResultScreenComponents();
+  RegisterTuningComponents();
+  RegisterDevtoolsComponents();
 }
 
 }  // namespace rb

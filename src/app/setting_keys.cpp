@@ -8,10 +8,17 @@ namespace rb {
 
 const std::vector<std::string>& KnownSettingKeys() {
   // Read by the ads mediation (app key), the local video provider, the analytics and
-  // attribution clients (collectors, tokens) and the runner (scene).
+  // attribution clients (collectors, tokens), the remote tuning and the runner (scene).
   static const std::vector<std::string> keys = [] {
-    std::vector<std::string> keys = {"ads.appKey",           "ads.availability",          "analytics.collectorUrl",
-                                     "attribution.appToken", "attribution.collectorUrl", "scene"};
+    std::vector<std::string> keys = {"ads.appKey",
+                                     "ads.availability",
+                                     "analytics.collectorUrl",
+                                     "attribution.appToken",
+                                     "attribution.collectorUrl",
+                                     "remoteConfig.minimumFetchIntervalSeconds",
+                                     "remoteConfig.timeoutSeconds",
+                                     "remoteConfig.url",
+                                     "scene"};
     for (const auto& [event, token] : DefaultAttributionTokens()) keys.push_back("attribution.token." + event);
     std::sort(keys.begin(), keys.end());
     return keys;

@@ -104,20 +104,23 @@ void Player::Start() {
 }
 
 void Player::ApplySetting(const PlayerSetting& setting) {
-  _maxAngular = setting._maxAngular;
-  _forceTorque = setting._forceTorque;
-  _maxSpeedX = setting._maxSpeedX;
-  _maxSpeedY = setting._maxSpeedY;
-  _force = setting._force;
-  _forceJump = setting._forceJump;
-  _forceModeJump = setting._forceModeJump;
-  _forceModeTorque = setting._forceModeTorque;
-  _forceMode = setting._forceMode;
+  auto take = [&setting](const char* key, auto& field, const auto& value) {
+    if (setting.Gives(key)) field = value;
+  };
+  take("_maxAngular", _maxAngular, setting._maxAngular);
+  take("_forceTorque", _forceTorque, setting._forceTorque);
+  take("_maxSpeedX", _maxSpeedX, setting._maxSpeedX);
+  take("_maxSpeedY", _maxSpeedY, setting._maxSpeedY);
+  take("_force", _force, setting._force);
+  take("_forceJump", _forceJump, setting._forceJump);
+  take("_forceModeJump", _forceModeJump, setting._forceModeJump);
+  take("_forceModeTorque", _forceModeTorque, setting._forceModeTorque);
+  take("_forceMode", _forceMode, setting._forceMode);
   if (Rigidbody2D* rb = _rb2d.Get()) {
-    rb->SetMass(setting.mass);
-    rb->SetGravityScale(setting.gravityScale);
-    rb->SetDrag(setting.linearDrag);
-    rb->SetAngularDrag(setting.angularDrag);
+    if (setting.Gives("mass")) rb->SetMass(setting.mass);
+    if (setting.Gives("gravityScale")) rb->SetGravityScale(setting.gravityScale);
+    if (setting.Gives("linearDrag")) rb->SetDrag(setting.linearDrag);
+    if (setting.Gives("angularDrag")) rb->SetAngularDrag(setting.angularDrag);
   }
 }
 

@@ -93,6 +93,15 @@ class Player : public Component, public ICharacter, public IObjectRevive {
   // The ball's own copy of its skin record: its health and lives.
   std::shared_ptr<BallData> ballData;
 
+  // Takes the tuning's caps and forces (only the keys it gives), at once.
+  void ApplySetting(const PlayerSetting& setting);
+  float maxSpeedX() const { return _maxSpeedX; }
+  float maxSpeedY() const { return _maxSpeedY; }
+  float maxAngular() const { return _maxAngular; }
+  float forceTorque() const { return _forceTorque; }
+  Vec2 force() const { return _force; }
+  Vec2 forceJump() const { return _forceJump; }
+
   bool onGround() const { return _onGround; }
   bool immortal() const { return _immortal; }
   bool isWater() const { return _isWater; }
@@ -108,7 +117,6 @@ class Player : public Component, public ICharacter, public IObjectRevive {
   void OnDestroy() override;
 
  private:
-  void ApplySetting(const PlayerSetting& setting);
   void PickSkinRecord();
   void BindControls();
   void GroundTest();

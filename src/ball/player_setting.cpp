@@ -1,5 +1,7 @@
 #include "ball/player_setting.h"
 
+#include <cmath>
+#include <sstream>
 #include <vector>
 
 #include "platform/base/json_io.h"
@@ -43,7 +45,35 @@ std::shared_ptr<PlayerSetting> PlayerSetting::Parse(std::string_view text, std::
     }
     return nullptr;
   }
+  setting->givenKeys.emplace();
+  for (auto it = json->begin(); it != json->end(); ++it) setting->givenKeys->insert(it.key());
   return setting;
+}
+
+std::string PlayerSetting::RangeError() const {
+  // Wide bounds: they stop a typo or a broken document, not a designer's experiment.
+  struct Bound {
+    const char* key;
+    float value;
+    float min, max;
+  };
+  const Bound bounds[] = {
+      {"_maxAngular", _maxAngular, 0, 100000},  {"_maxSpeedY", _maxSpeedY, 0, 1000},
+      {"_maxSpeedX", _maxSpeedX, 0, 1000},      {"_force", _force.x, -100000, 100000},
+      {"_force", _force.y, -100000, 100000},    {"_forceJump", _forceJump.x, -100000, 100000},
+      {"_forceJump", _forceJump.y, -100000, 100000}, {"_forceTorque", _forceTorque, -100000, 100000},
+      {"mass", mass, 0.001f, 100000},           {"linearDrag", linearDrag, 0, 1000},
+      {"angularDrag", angularDrag, 0, 1000},    {"gravityScale", gravityScale, -100, 100},
+      {"fiction", fiction, 0, 100}};
+  for (const Bound& b : bounds) {
+    if (!Gives(b.key)) continue;
+    if (!std::isfinite(b.value) || b.value < b.min || b.value > b.max) {
+      std::ostringstream text;
+      text << b.key << " = " << b.value << " is outside " << b.min << " .. " << b.max;
+      return text.str();
+    }
+  }
+  return {};
 }
 
 std::string PlayerSetting::ToJson() const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -37,7 +39,15 @@ struct PlayerSetting {
   // Carried in the record only; nothing applies it.
   float fiction = 0.5f;
 
+  // The keys a parsed document gave; the ball keeps its template's value for the others.
+  // Null: every field counts (a record made in code).
+  std::optional<std::set<std::string>> givenKeys;
+
   static void Describe(TypeBuilder<PlayerSetting>& t);
+
+  bool Gives(const std::string& key) const { return !givenKeys || givenKeys->contains(key); }
+  // Empty when every given value is one the ball can play with; else which one is not.
+  std::string RangeError() const;
 
   // The record read from JSON text; null with a message naming what is wrong
   // (not JSON, not an object, a wrong type or an unknown key) in `error`.

@@ -8,6 +8,7 @@
 #include "core/random.h"
 #include "flow/game_data.h"
 #include "flow/level_messages.h"
+#include "flow/screen_messages.h"
 #include "menus/cell_world_ui.h"
 #include "menus/cool_down_text.h"
 #include "menus/level_map_check.h"
@@ -31,12 +32,6 @@
 #include "sound/sound_manager.h"
 
 #include "menus/popup_selected_ball.h"
-
-// The settings screen is written beside this menu; its button shows once it exists.
-#if __has_include("screens/popup_setting.h")
-#include "flow/screen_messages.h"
-#define RB_HAS_POPUP_SETTING 1
-#endif
 
 namespace rb {
 
@@ -207,11 +202,7 @@ void MenuWorldPopup::Start() {
   connect(_trialBtn, [this] { ClickTrial(); });
   connect(_selectLvBtn, [this] { ClickSelectLevel(); });
   connect(_selectLvBtn2, [this] { ClickSelectLevel(); });
-#ifdef RB_HAS_POPUP_SETTING
   connect(_settingBtn, [] { MessageBroker::Default().Publish(PopupSettingMessage{}); });
-#else
-  SetShownRef(_settingBtn, false);
-#endif
   connect(_ballBtn, [] { MessageBroker::Default().Publish(PopupSelectedBall::Message{}); });
   connect(_nextBtn, [this] {
     if (_id + 1 >= static_cast<int>(_worldList.size())) return;

@@ -14,7 +14,7 @@ InputSystem::~InputSystem() = default;
 void InputSystem::BeginFrame() {
   _keysDown.reset();
   _keysUp.reset();
-  _pointerPressed = _pointerReleased = false;
+  _pointerPressed = _pointerReleased = _pointerTapped = false;
   for (auto& c : _controls) c.pressed = c.released = false;
 }
 
@@ -79,6 +79,8 @@ void InputSystem::FeedPointer(const InputEvent& e) {
   bool down = e.kind == InputEventKind::PointerDown;
   bool up = e.kind == InputEventKind::PointerUp;
   if (down) NoteDevice(e.device);
+  // Only the first finger down is a tap of the primary pointer.
+  if (down && (!_primaryPointer || *_primaryPointer == e.pointerId) && _interceptedPointers.empty()) _pointerTapped = true;
   bool consumed = _interceptor && _interceptor(e);
   if (_interceptedPointers.contains(e.pointerId)) {
     if (up) _interceptedPointers.erase(e.pointerId);

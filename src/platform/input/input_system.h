@@ -50,6 +50,8 @@ class InputSystem {
   Vec2 PointerPosition() const { return _pointerPosition; }
   bool PointerDown() const { return _pointerHeld; }
   bool PointerPressedThisFrame() const { return _pointerPressed; }
+  // A press began this frame, also one the UI took (a tap on a screen's panel).
+  bool PointerTappedThisFrame() const { return _pointerTapped; }
   bool PointerReleasedThisFrame() const { return _pointerReleased; }
 
   // Any connected pad.
@@ -103,6 +105,7 @@ class InputSystem {
   Vec2 _pointerPosition;
   std::optional<std::int64_t> _primaryPointer;  // the pointer id holding the primary press
   bool _pointerHeld = false, _pointerPressed = false, _pointerReleased = false;
+  bool _pointerTapped = false;
   std::set<std::int64_t> _interceptedPointers;  // presses the interceptor took
   std::function<bool(const InputEvent&)> _interceptor;
   InputDevice _lastDevice = InputDevice::None;

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace rb {
+
+void RegisterDevtoolsComponents();
+
+}  // namespace rb

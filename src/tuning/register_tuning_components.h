@@ -1,0 +1,7 @@
+#pragma once
+
+namespace rb {
+
+void RegisterTuningComponents();
+
+}  // namespace rb
