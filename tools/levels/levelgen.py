@@ -14,6 +14,8 @@ STYLES = {
     "sand":  (["#e0b872", "#b08442"], "#8fc25a", "#c1e58f", "#6b4a1e"),
 }
 
+ENEMY_TORQUE, ENEMY_MAX_ANGULAR = 60, 120
+
 def r(v): return round(v, 3)
 
 class Level:
@@ -111,10 +113,12 @@ class Level:
         self.goal_pos = (x, y)
         # The goal's trigger is 2 high and centred: stand it 1 above the ground.
         self.add({"template": "Elements/WinPoint", "name": "Goal", "position": [r(x), r(y + 1), 0]})
-    def door(self, x, y):
-        """A goal door standing on the ground at (x, y)."""
+    def door(self, x, y, locked=False):
+        """A goal door standing on the ground at (x, y); a locked one opens only with the goal key."""
         self.goal_pos = (x, y)
-        self.add({"template": "Elements/WinDoor", "name": "Goal", "position": [r(x), r(y + 1), 0]})
+        o = {"template": "Elements/WinDoor", "name": "Goal", "position": [r(x), r(y + 1), 0]}
+        if locked: o["components"] = [{"type": "WinDoor", "_lock": True}]
+        self.add(o)
     def endmap(self, x, y):
         self.add({"name": "EndMap", "position": [r(x), r(y), 0]})
 
@@ -192,6 +196,37 @@ class Level:
         # y is the platform's top; it is 2.1 wide and 0.4 thick, and falls (or crumbles) under the ball.
         t = "DropPlatfrom_2" if crumbling else "DropPlatfrom"
         self.add({"template": f"Elements/{t}", "name": self._name(t), "position": [r(x), r(y - 0.2), 0]})
+    def key(self, x, y, key_id=0):
+        # A key of key_id floating at (x, y), for the lock of the same id.
+        self.add({"template": "Elements/KeyBox", "name": self._name("Key"), "position": [r(x), r(y), 0],
+                  "components": [{"type": "KeyBox", "_keyId": key_id}]})
+    def goal_key(self, x, y):
+        # The key the locked goal door asks for.
+        self.add({"template": "Elements/KeyGoal", "name": self._name("GoalKey"), "position": [r(x), r(y), 0]})
+    def box_lock(self, x, y, key_id=0, spawn=None):
+        # A 1x1 locked box standing on the ground top y; spawn overrides what it releases.
+        self._lock("BoxLock", x, y + 0.5, key_id, spawn)
+    def chest(self, x, y, key_id=0, spawn=None):
+        # A locked chest standing on the ground top y; it releases two coins and a star unless told.
+        self._lock("ChestKey", x, y + 0.5, key_id, spawn)
+    def door_lock(self, x, y, key_id=0):
+        # A locked door 2.4 high standing on the ground top y: give it a ceiling so it cannot be jumped.
+        self._lock("DoorLock", x, y + 1.2, key_id, None)
+    def _lock(self, t, x, y, key_id, spawn):
+        comp = {"type": t, "_keyId": key_id}
+        if spawn is not None: comp["_spawn"] = [f"Elements/{s}" for s in spawn]
+        self.add({"template": f"Elements/{t}", "name": self._name(t), "position": [r(x), r(y), 0], "components": [comp]})
+    def enemy(self, x, y, mode="free", x0=None, x1=None):
+        # An enemy standing on the ground top y: "idle" waits, "free" rolls left until turned,
+        # "patrol" rolls between x0 and x1.
+        state = {"idle": "OnlyIdle", "free": "MoveFree", "patrol": "MoveRage"}[mode]
+        # The template's torque cannot tip the box over on flat ground; these let it roll at a walk.
+        comp = {"type": "Enemy", "_startState": state, "_forceTorque": ENEMY_TORQUE, "_maxAngular": ENEMY_MAX_ANGULAR}
+        if mode == "patrol":
+            comp["_pos1RangeMove"] = [r(x0), r(y + 0.4)]
+            comp["_pos2RangeMove"] = [r(x1), r(y + 0.4)]
+        self.add({"template": "Elements/Enemy", "name": self._name("Enemy"), "position": [r(x), r(y + 0.4), 0],
+                  "components": [comp]})
     def woodbox(self, x, y, s=1.0):
         o = {"template": "Maps/WoodBox", "name": self._name("WoodBox"), "position": [r(x), r(y + s / 2), 0]}
         if s != 1.0: o["scale"] = [s, s, 1]
