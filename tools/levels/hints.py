@@ -26,7 +26,14 @@ def _crumble():  # a cracked plank with the ball on it, falling
             {"type": "box", "size": [0.42, 0.14], "offset": [-0.95, 0.2], "fill": "#a1887f", "outline": {"width": 0.03, "color": "#4e342e"}},
             {"type": "box", "size": [0.42, 0.14], "offset": [-0.45, 0.12], "fill": "#a1887f", "outline": {"width": 0.03, "color": "#4e342e"}},
             _down(-0.7, -0.25)]
-PICTOGRAMS = {"stomp": _stomp, "key": _key, "crumble": _crumble}
+def _goal_key():  # the gold key, an arrow, the goal door
+    return [{"type": "circle", "radius": 0.16, "offset": [-1.15, 0.2], "fill": "#ffd54f", "outline": {"width": 0.04, "color": "#8d6e00"}},
+            {"type": "box", "size": [0.42, 0.1], "offset": [-0.85, 0.2], "fill": "#ffd54f"},
+            {"type": "box", "size": [0.08, 0.16], "offset": [-0.7, 0.1], "fill": "#ffd54f"},
+            _right(-0.45, 0.2),
+            {"type": "box", "size": [0.4, 0.6], "offset": [-0.05, 0.15], "cornerRadius": 0.12, "fill": "#fff3c4",
+             "outline": {"width": 0.05, "color": "#c69214"}}]
+PICTOGRAMS = {"stomp": _stomp, "key": _key, "goalkey": _goal_key, "crumble": _crumble}
 
 def tutorial(L, signs):
     """Hint signs, each shown when the ball enters its box: signs are (name, x, y, word, pictogram, box centre, box size).
