@@ -33,7 +33,13 @@ def _goal_key():  # the gold key, an arrow, the goal door
             _right(-0.45, 0.2),
             {"type": "box", "size": [0.4, 0.6], "offset": [-0.05, 0.15], "cornerRadius": 0.12, "fill": "#fff3c4",
              "outline": {"width": 0.05, "color": "#c69214"}}]
-PICTOGRAMS = {"stomp": _stomp, "key": _key, "goalkey": _goal_key, "crumble": _crumble}
+def _spring():   # the ball thrown up off a coil
+    sh = [{"type": "box", "size": [0.5, 0.08], "offset": [-0.7, -0.5], "fill": "#6d4c41"},
+          {"type": "box", "size": [0.5, 0.08], "offset": [-0.7, -0.2], "fill": "#e53935"}]
+    for i in range(3):
+        sh.append({"type": "line", "points": [[-0.9, -0.46 + 0.08 * i], [-0.5, -0.42 + 0.08 * i]], "width": 0.04, "color": "#9e9e9e"})
+    return sh + [_up(-0.7, 0.05), _ball(-0.7, 0.45, 0.17)]
+PICTOGRAMS = {"spring": _spring, "stomp": _stomp, "key": _key, "goalkey": _goal_key, "crumble": _crumble}
 
 def tutorial(L, signs):
     """Hint signs, each shown when the ball enters its box: signs are (name, x, y, word, pictogram, box centre, box size).
