@@ -39,7 +39,11 @@ def _spring():   # the ball thrown up off a coil
     for i in range(3):
         sh.append({"type": "line", "points": [[-0.9, -0.46 + 0.08 * i], [-0.5, -0.42 + 0.08 * i]], "width": 0.04, "color": "#9e9e9e"})
     return sh + [_up(-0.7, 0.05), _ball(-0.7, 0.45, 0.17)]
-PICTOGRAMS = {"spring": _spring, "stomp": _stomp, "key": _key, "goalkey": _goal_key, "crumble": _crumble}
+def _teleport():  # the ball in one door, an arrow, the other door
+    door = lambda x: {"type": "box", "size": [0.36, 0.6], "offset": [x, 0.1], "cornerRadius": 0.16, "fill": "#7e57c2",
+                      "outline": {"width": 0.04, "color": "#311b92"}}
+    return [door(-1.1), _ball(-1.1, 0.0, 0.14), _right(-0.7, 0.1), door(-0.3)]
+PICTOGRAMS = {"teleport": _teleport, "spring": _spring, "stomp": _stomp, "key": _key, "goalkey": _goal_key, "crumble": _crumble}
 
 def tutorial(L, signs):
     """Hint signs, each shown when the ball enters its box: signs are (name, x, y, word, pictogram, box centre, box size).
