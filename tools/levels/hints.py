@@ -43,7 +43,11 @@ def _teleport():  # the ball in one door, an arrow, the other door
     door = lambda x: {"type": "box", "size": [0.36, 0.6], "offset": [x, 0.1], "cornerRadius": 0.16, "fill": "#7e57c2",
                       "outline": {"width": 0.04, "color": "#311b92"}}
     return [door(-1.1), _ball(-1.1, 0.0, 0.14), _right(-0.7, 0.1), door(-0.3)]
-PICTOGRAMS = {"teleport": _teleport, "spring": _spring, "stomp": _stomp, "key": _key, "goalkey": _goal_key, "crumble": _crumble}
+def _lift():      # the ball drops into the zone and comes out high above it
+    return [{"type": "box", "size": [0.5, 0.16], "offset": [-0.7, -0.5], "cornerRadius": 0.05, "fill": "#4dd0e1",
+             "outline": {"width": 0.04, "color": "#00838f"}},
+            _ball(-1.05, -0.1, 0.14), _down(-1.05, -0.38), _up(-0.45, 0.1), _ball(-0.45, 0.45, 0.14)]
+PICTOGRAMS = {"lift": _lift, "teleport": _teleport, "spring": _spring, "stomp": _stomp, "key": _key, "goalkey": _goal_key, "crumble": _crumble}
 
 def tutorial(L, signs):
     """Hint signs, each shown when the ball enters its box: signs are (name, x, y, word, pictogram, box centre, box size).
