@@ -4,7 +4,7 @@ from hints import tutorial
 # Level 16: enemies. One waits to be stomped, one rolls down at the ball, one patrols a
 # hollow, and one guards the high ledges before the drop to the goal.
 L = Level(16, (-6, -5), (150, 12), style="sand")
-top = [[-6, 0], [16, 0], [16, 1.0], [26, 1.0]] + ramp(26, 1.0, 32, -1.5)[1:] + [[46, -1.5]] + ramp(46, -1.5, 52, 0)[1:] + [[58, 0]]
+top = [[-6, 3.0], [-5, 3.0], [-5, 0], [16, 0], [16, 1.0], [26, 1.0]] + ramp(26, 1.0, 32, -1.5)[1:] + [[46, -1.5]] + ramp(46, -1.5, 52, 0)[1:] + [[58, 0]]
 L.ground(top)
 # Up three ledges to a high shelf, then down the shaft on its far side.
 L.block(61.5, 1.0, 3, 0.6, name="Ledge")
