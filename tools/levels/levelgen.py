@@ -137,6 +137,11 @@ class Level:
         for i in range(n):
             t = i / max(1, n - 1)
             self.coin(x0 + (x1 - x0) * t, y + 4 * h * t * (1 - t))
+    def coin_ramp(self, x0, y0, x1, y1, n, lift=0.6):
+        """n coins just above a ramp(x0, y0, x1, y1) surface, clear of its ends."""
+        for i in range(n):
+            t = (i + 0.5) / n
+            self.coin(x0 + (x1 - x0) * t, y0 + (y1 - y0) * (1 - math.cos(math.pi * t)) / 2 + lift)
     def heart(self, x, y):
         self.add({"template": "Maps/Heart", "name": self._name("Heart"), "position": [r(x), r(y), 0]})
 

@@ -26,7 +26,7 @@ L.coin_line(58.5, 60.5, 8.6, 2)
 L.coin_line(60, 70, 0.6, 5)            # the room's treasure
 L.coin_line(64, 74, 8.6, 4)
 L.coin_arc(77, 85, 9.6, 1.0, 4)
-L.coin_arc(93, 101, 7.6, -3.0, 4)
+L.coin_ramp(92, 8.0, 102, 0, 4)
 L.coin_line(104, 110, 0.6, 3)
 L.star(31.5, 9.9)        # a jump on the cliff top
 L.star(81, 10.8)         # over the hill: jump from its top

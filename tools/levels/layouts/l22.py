@@ -19,11 +19,11 @@ L.checkpoint(84, 0)
 L.coin_line(4, 12, 0.6, 4)
 L.coin_line(16, 16, 0.5, 1)
 L.coin_line(20, 32, 9.6, 5)
-L.coin_arc(35, 43, 8.4, -2.6, 4)
+L.coin_ramp(34, 9.0, 44, 3.0, 4)
 L.coin_line(45, 50, 3.6, 3)
 L.coin_line(54, 54, 4.0, 1)
 L.coin_line(58, 66, 12.6, 3)
-L.coin_arc(69, 79, 11.0, -4.0, 5)
+L.coin_ramp(68, 12.0, 80, 0, 5)
 L.coin_line(82, 90, 0.6, 4)
 L.star(16.6, 11.0)       # where the first lift lets go
 L.star(14.4, 8.7)        # the far end of the roof: roll back for it

@@ -24,10 +24,10 @@ L.coin_line(13, 15, 2.6, 2)
 L.coin_line(27, 40, 0.6, 5)
 L.coin_arc(43, 49, 0.8, 1.2, 3)
 L.coin_line(52, 64, 0.6, 4)
-L.coin_arc(67, 73, 1.6, 0.5, 3)
+L.coin_ramp(66, 0, 74, 2.0, 3)
 L.coin_line(76, 84, 2.6, 4)
 L.coin_line(88, 102, 3.6, 5)
-L.coin_arc(105, 111, 3.0, -1.0, 3)
+L.coin_ramp(104, 3.0, 112, 0, 3)
 L.coin_line(118, 138, 0.6, 6)
 L.star(17.4, 3.7)        # a jump on the box ledge
 L.star(46, 2.0)          # over the pond

@@ -26,7 +26,7 @@ L.coin_line(40, 54, 8.6, 5)
 L.coin_line(59.5, 59.5, 7.6, 1)
 L.coin_line(64, 64, 6.6, 1)
 L.coin_line(68.5, 68.5, 5.6, 1)
-L.coin_arc(89, 95, 3.6, -2.0, 3)
+L.coin_ramp(88, 4.0, 96, 0, 3)
 L.coin_line(98, 104, 0.6, 3)
 L.star(15.2, 5.6)        # at the top of the spring's throw
 L.star(24.2, 4.9)        # a leap at the rolling enemy

@@ -28,7 +28,7 @@ L.coin_line(43, 47, 4.6, 2)
 L.coin_line(54, 58, 8.6, 3)
 L.coin_line(61, 65, 4.6, 2)
 L.coin_line(88, 103, 4.6, 5)
-L.coin_arc(105, 111, 3.6, -2.0, 3)
+L.coin_ramp(104, 4.0, 112, 0, 3)
 L.coin_line(114, 122, 0.6, 3)
 L.star(11, 2.0)          # over the guard's walk
 L.star(22.6, 11.0)       # where the lift lets go
