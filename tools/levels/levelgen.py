@@ -93,6 +93,13 @@ class Level:
                "outline": {"width": 0.05, "color": "#4a5258"}}]
         self.add({"name": self._name("Rock"), "position": [r(x), r(y), 0],
                   "components": [{"type": "SpriteRenderer", "_sortingOrder": -3, "_shapes": sh}]})
+    def backwall(self, x0, y0, x1, y1, style=None):
+        """The dim rock face behind a closed room, so its inside does not show the sky."""
+        body = STYLES[style or self.style][0]
+        sh = [{"type": "box", "size": [r(x1 - x0), r(y1 - y0)], "fill": {"gradient": body, "direction": "vertical"}},
+              {"type": "box", "size": [r(x1 - x0), r(y1 - y0)], "fill": "#00000055"}]
+        self.add({"name": self._name("BackWall"), "position": [r((x0 + x1) / 2), r((y0 + y1) / 2), 0],
+                  "components": [{"type": "SpriteRenderer", "_sortingOrder": -5, "_shapes": sh}]})
     def arrow(self, x, y):
         """A wooden arrow sign pointing right: no words needed."""
         sh = [{"type": "box", "size": [0.12, 1.1], "offset": [0, 0.55], "fill": "#6d4c41"},

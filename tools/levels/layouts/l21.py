@@ -13,6 +13,7 @@ L.ground([[52, 0], [92, 0]], name="Floor")
 L.ground([[92, 8.0]] + ramp(92, 8.0, 102, 0)[1:] + [[124, 0]])
 L.block(53, 4.5, 2, 4.5, rounded=0, name="Wall")
 L.block(73, 4.5, 2, 4.5, rounded=0, name="Wall")
+L.backwall(54, 0, 92, 4.5)
 L.teleport(15, 0, 25, 8.0)           # up the cliff
 L.teleport(37, 8.0, 56, 8.0)         # over the chasm
 L.teleport(62, 8.0, 58, 0)           # down into the room, and back
