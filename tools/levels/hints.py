@@ -54,7 +54,7 @@ def tutorial(L, signs):
     Two signs at most; a single sign is shown from both boxes."""
     if len(signs) == 1: signs = signs * 2
     names = []
-    for i, (name, x, y, text, picto, at, size) in enumerate(signs):
+    for name, x, y, text, picto, _, _ in signs:
         if name not in names:
             L.extra(hint(name, x, y, text, picto)); names.append(name)
     L.extra({"name": "Tutorial", "components": [{"type": "Tutorial_Lv1", "_box_1": "Box1", "_box_2": "Box2",

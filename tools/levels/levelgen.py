@@ -14,6 +14,7 @@ STYLES = {
     "sand":  (["#e0b872", "#b08442"], "#8fc25a", "#c1e58f", "#6b4a1e"),
 }
 
+# The enemy template's torque cannot tip its box over on flat ground; these let it roll at a walk.
 ENEMY_TORQUE, ENEMY_MAX_ANGULAR = 60, 120
 
 def r(v): return round(v, 3)
@@ -232,7 +233,6 @@ class Level:
         # An enemy standing on the ground top y: "idle" waits, "free" rolls left until turned,
         # "patrol" rolls between x0 and x1.
         state = {"idle": "OnlyIdle", "free": "MoveFree", "patrol": "MoveRage"}[mode]
-        # The template's torque cannot tip the box over on flat ground; these let it roll at a walk.
         comp = {"type": "Enemy", "_startState": state, "_forceTorque": ENEMY_TORQUE, "_maxAngular": ENEMY_MAX_ANGULAR}
         if mode == "patrol":
             comp["_pos1RangeMove"] = [r(x0), r(y + 0.4)]
