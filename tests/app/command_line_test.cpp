@@ -176,13 +176,14 @@ TEST(AppMain, ALevelWithoutAMapIsRefusedAndNotSaved) {
   auto dir = std::filesystem::temp_directory_path() / "rb_level_beyond";
   std::filesystem::remove_all(dir);
   testing::internal::CaptureStderr();
-  EXPECT_EQ(RunMain({"--headless", "--frames", "2", "--level", "16", "--data-dir", dir.string()}), 1);
+  // Far past any world the game ships, so new levels do not move it.
+  EXPECT_EQ(RunMain({"--headless", "--frames", "2", "--level", "99", "--data-dir", dir.string()}), 1);
   std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("level 16"), std::string::npos) << err;
-  EXPECT_NE(err.find("1 to 15"), std::string::npos) << err;
+  EXPECT_NE(err.find("level 99"), std::string::npos) << err;
+  EXPECT_NE(err.find("levels 1 to "), std::string::npos) << err;
   {
     auto store = SqliteStore::Open(dir / "store.db");
-    EXPECT_NE(store->GetInt("Level", 1), 16);
+    EXPECT_NE(store->GetInt("Level", 1), 99);
   }
   std::filesystem::remove_all(dir);
 }

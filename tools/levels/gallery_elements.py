@@ -25,9 +25,9 @@ L.water(24, 28, -0.25)
 
 # Enemies in a pen under a bridge, so they can be watched at work.
 L.label(38, SIGN, "Enemy", "idle, free, patrolling; crush from above")
-L.enemy(33.5, -3, state="OnlyIdle")
-L.enemy(37, -3, state="MoveFree")
-L.enemy(41, -3, state="MoveRage", patrol=(39.5, 42.5))
+L.enemy(33.5, -3, "idle")
+L.enemy(37, -3, "free")
+L.enemy(41, -3, "patrol", 39.5, 42.5)
 L.bridge(32, 44, 0)
 
 # Keys of two ids, each opening its own box lock.

@@ -16,6 +16,9 @@ STYLES = {
 }
 STYLES.update(themes.SURFACES)
 
+# The enemy template's torque cannot tip its box over on flat ground; these let it roll at a walk.
+ENEMY_TORQUE, ENEMY_MAX_ANGULAR = 60, 120
+
 def r(v): return round(v, 3)
 
 class Level:
@@ -97,6 +100,13 @@ class Level:
                "outline": {"width": 0.05, "color": "#4a5258"}}]
         self.add({"name": self._name("Rock"), "position": [r(x), r(y), 0],
                   "components": [{"type": "SpriteRenderer", "_sortingOrder": -3, "_shapes": sh}]})
+    def backwall(self, x0, y0, x1, y1, style=None):
+        """The dim rock face behind a closed room, so its inside does not show the sky."""
+        body = STYLES[style or self.style][0]
+        sh = [{"type": "box", "size": [r(x1 - x0), r(y1 - y0)], "fill": {"gradient": body, "direction": "vertical"}},
+              {"type": "box", "size": [r(x1 - x0), r(y1 - y0)], "fill": "#00000055"}]
+        self.add({"name": self._name("BackWall"), "position": [r((x0 + x1) / 2), r((y0 + y1) / 2), 0],
+                  "components": [{"type": "SpriteRenderer", "_sortingOrder": -5, "_shapes": sh}]})
     def arrow(self, x, y):
         """A wooden arrow sign pointing right: no words needed."""
         if themes.stand_in(self.world, "arrow"): return self.prop(themes.stand_in(self.world, "arrow"), x, y)
@@ -125,7 +135,7 @@ class Level:
         # The goal's trigger is 2 high and centred: stand it 1 above the ground.
         self.add({"template": "Elements/WinPoint", "name": "Goal", "position": [r(x), r(y + 1), 0]})
     def door(self, x, y, locked=False):
-        """A goal door standing on the ground at (x, y); a locked one needs the goal key."""
+        """A goal door standing on the ground at (x, y); a locked one opens only with the goal key."""
         self.goal_pos = (x, y)
         o = {"template": "Elements/WinDoor", "name": "Goal", "position": [r(x), r(y + 1), 0]}
         if locked: o["components"] = [{"type": "WinDoor", "_lock": True}]
@@ -148,6 +158,11 @@ class Level:
         for i in range(n):
             t = i / max(1, n - 1)
             self.coin(x0 + (x1 - x0) * t, y + 4 * h * t * (1 - t))
+    def coin_ramp(self, x0, y0, x1, y1, n, lift=0.6):
+        """n coins just above a ramp(x0, y0, x1, y1) surface, clear of its ends."""
+        for i in range(n):
+            t = (i + 0.5) / n
+            self.coin(x0 + (x1 - x0) * t, y0 + (y1 - y0) * (1 - math.cos(math.pi * t)) / 2 + lift)
     def heart(self, x, y):
         self.add({"template": "Maps/Heart", "name": self._name("Heart"), "position": [r(x), r(y), 0]})
 
@@ -220,6 +235,36 @@ class Level:
         if reach != 6:
             o["children"] = [{"name": "Deck", "components": [{"type": "SliderJoint2D", "limits": {"min": 0, "max": r(reach)}}]}]
         self.add(o)
+    def key(self, x, y, key_id=0):
+        # A key of key_id floating at (x, y), for the lock of the same id.
+        self.add({"template": "Elements/KeyBox", "name": self._name("Key"), "position": [r(x), r(y), 0],
+                  "components": [{"type": "KeyBox", "_keyId": key_id}]})
+    def goal_key(self, x, y):
+        # The key the locked goal door asks for.
+        self.add({"template": "Elements/KeyGoal", "name": self._name("GoalKey"), "position": [r(x), r(y), 0]})
+    def box_lock(self, x, y, key_id=0, spawn=None):
+        # A 1x1 locked box standing on the ground top y; spawn overrides what it releases.
+        self._lock("BoxLock", x, y + 0.5, key_id, spawn)
+    def chest(self, x, y, key_id=0, spawn=None):
+        # A locked chest standing on the ground top y; it releases two coins and a star unless told.
+        self._lock("ChestKey", x, y + 0.5, key_id, spawn)
+    def door_lock(self, x, y, key_id=0):
+        # A locked door 2.4 high standing on the ground top y: give it a ceiling so it cannot be jumped.
+        self._lock("DoorLock", x, y + 1.2, key_id, None)
+    def _lock(self, t, x, y, key_id, spawn):
+        comp = {"type": t, "_keyId": key_id}
+        if spawn is not None: comp["_spawn"] = [f"Elements/{s}" for s in spawn]
+        self.add({"template": f"Elements/{t}", "name": self._name(t), "position": [r(x), r(y), 0], "components": [comp]})
+    def enemy(self, x, y, mode="free", x0=None, x1=None):
+        # An enemy standing on the ground top y: "idle" waits, "free" rolls left until turned,
+        # "patrol" rolls between x0 and x1.
+        state = {"idle": "OnlyIdle", "free": "MoveFree", "patrol": "MoveRage"}[mode]
+        comp = {"type": "Enemy", "_startState": state, "_forceTorque": ENEMY_TORQUE, "_maxAngular": ENEMY_MAX_ANGULAR}
+        if mode == "patrol":
+            comp["_pos1RangeMove"] = [r(x0), r(y + 0.4)]
+            comp["_pos2RangeMove"] = [r(x1), r(y + 0.4)]
+        self.add({"template": "Elements/Enemy", "name": self._name("Enemy"), "position": [r(x), r(y + 0.4), 0],
+                  "components": [comp]})
     def woodbox(self, x, y, s=1.0):
         o = {"template": "Maps/WoodBox", "name": self._name("WoodBox"), "position": [r(x), r(y + s / 2), 0]}
         if s != 1.0: o["scale"] = [s, s, 1]
@@ -296,29 +341,6 @@ class Level:
         self.add({"template": "Elements/SliderJoint2dController", "name": name, "position": [r(x), r(y), 0],
                   "components": [j, c]})
         return name
-    # ---- enemies, keys and locks (y is the ground top) ---------------------------------
-    def enemy(self, x, y, state="MoveFree", patrol=None):
-        """A rolling enemy: state Idle, OnlyIdle, MoveFree or MoveRage (patrol = (x_left, x_right))."""
-        c = {"type": "Enemy", "_startState": state}
-        if patrol: c.update({"_pos1RangeMove": [r(patrol[0]), r(y + 0.4)], "_pos2RangeMove": [r(patrol[1]), r(y + 0.4)]})
-        self.add({"template": "Elements/Enemy", "name": self._name("Enemy"), "position": [r(x), r(y + 0.4), 0],
-                  "components": [c]})
-    def key(self, x, y, key_id):
-        """An ordinary key of key_id floating at (x, y)."""
-        self.add({"template": "Elements/KeyBox", "name": self._name("Key"), "position": [r(x), r(y), 0],
-                  "components": [{"type": "KeyBox", "_keyId": key_id}]})
-    def goal_key(self, x, y):
-        self.add({"template": "Elements/KeyGoal", "name": "KeyGoal", "position": [r(x), r(y), 0]})
-    def box_lock(self, x, y, key_id):
-        self.add({"template": "Elements/BoxLock", "name": self._name("BoxLock"), "position": [r(x), r(y + 0.5), 0],
-                  "components": [{"type": "BoxLock", "_keyId": key_id}]})
-    def chest(self, x, y, key_id):
-        self.add({"template": "Elements/ChestKey", "name": self._name("Chest"), "position": [r(x), r(y + 0.5), 0],
-                  "components": [{"type": "ChestKey", "_keyId": key_id}]})
-    def door_lock(self, x, y, key_id):
-        # 2.4 high: too tall to jump, so the path waits for its key.
-        self.add({"template": "Elements/DoorLock", "name": self._name("DoorLock"), "position": [r(x), r(y + 1.2), 0],
-                  "components": [{"type": "DoorLock", "_keyId": key_id}]})
     def label(self, x, y, title, line=None, size=0.4):
         """Words for designers: one line, or a name with a smaller line under it, centred on x."""
         if line is None:
