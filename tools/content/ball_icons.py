@@ -8,9 +8,6 @@ import math
 import pathlib
 
 root = pathlib.Path(__file__).resolve().parents[2] / "content"
-skeleton = json.loads((root / "Skeletons" / "ball_face.json").read_text())
-out = root / "Sprites" / "Balls"
-out.mkdir(parents=True, exist_ok=True)
 
 
 def parse(c):
@@ -58,7 +55,7 @@ def moved(shape, x, y, rotation, colour):
     return shape
 
 
-def flatten(skin):
+def flatten(skeleton, skin):
     shapes = []
     placed = {}
     for part in skeleton["parts"]:
@@ -78,8 +75,11 @@ def flatten(skin):
 
 
 def main():
+    skeleton = json.loads((root / "Skeletons" / "ball_face.json").read_text())
+    out = root / "Sprites" / "Balls"
+    out.mkdir(parents=True, exist_ok=True)
     for name, skin in sorted(skeleton["skins"].items()):
-        (out / (name + ".json")).write_text(json.dumps({"shapes": flatten(skin)}, indent=1) + "\n")
+        (out / (name + ".json")).write_text(json.dumps({"shapes": flatten(skeleton, skin)}, indent=1) + "\n")
     print("wrote", len(skeleton["skins"]), "icons to", out)
 
 
