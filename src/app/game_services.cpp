@@ -1,5 +1,6 @@
 #include "app/game_services.h"
 
+#include "app/skin_footage_source.h"
 #include "core/message_broker.h"
 #include "flow/game_data.h"
 #include "platform/engine/engine.h"
@@ -14,6 +15,9 @@ void BindGameServices(Engine& engine) {
   GameStorage::BindResources(&engine.resources());
   AdsManager::Instance().BindScene(&engine.scene());
   AdsManager::Instance().Initialize();
+  // Lives with the process, like the ads facade that shows its footage.
+  static SkinFootageSource footage;
+  engine.scene().SetService<IVideoFootageSource>(&footage);
 }
 
 void ResetGameState() {

@@ -2,12 +2,14 @@
 
 #include "platform/scene/component_registry.h"
 #include "services/rewarded_video_overlay.h"
+#include "services/video_footage_player.h"
 
 namespace rb {
 
 void RegisterServiceComponents() {
   auto& r = ComponentRegistry::Instance();
   r.Register<RewardedVideoOverlay>("RewardedVideoOverlay");
+  r.Register<VideoFootagePlayer>("VideoFootagePlayer");
 }
 
 }  // namespace rb
