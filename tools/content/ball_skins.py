@@ -114,7 +114,9 @@ def ball(top, bottom, outline=INK, width=0.035):
 
 
 # Each look: behind (drawn before the ball), the ball's two colours and outline,
-# on (lies on the ball under the face) and ink (the face's line colour on dark balls).
+# on (lies on the ball under the face), ink (the mouth's and brows' line colour on
+# dark balls) and eyeInk (the colour of eyes drawn as bare lines: shut, happy, hurt).
+LINE_EYES = ("closed", "happy", "x")
 def classic():
     return {"ball": ball("#ffd84d", "#f0a81c")}
 
@@ -161,7 +163,7 @@ def panda():
             circle(0.07, (-0.33, 0.36), "#4a4a4a"), circle(0.07, (0.33, 0.36), "#4a4a4a")]
     patches = [poly(ellipse(-0.18, 0.085, 0.13, 0.1, -25), "#1b1b1b"), poly(ellipse(0.18, 0.085, 0.13, 0.1, 25), "#1b1b1b"),
                poly(ellipse(0, -0.06, 0.045, 0.032), "#1b1b1b")]
-    return {"behind": ears, "ball": ball("#ffffff", "#dcdcdc", "#1b1b1b"), "on": patches}
+    return {"behind": ears, "ball": ball("#ffffff", "#dcdcdc", "#1b1b1b"), "on": patches, "eyeInk": "#ffffff"}
 
 
 def tiger():
@@ -209,7 +211,7 @@ def lava():
               [(0.45, 0.14), (0.32, 0.0), (0.34, -0.18), (0.22, -0.36)], [(0.32, 0.0), (0.2, 0.3)],
               [(-0.18, -0.44), (-0.05, -0.33), (0.08, -0.42)], [(0.02, 0.46), (0.06, 0.36), (-0.02, 0.3)]]
     out = [line(c, 0.05, "#ff6d00") for c in cracks] + [line(c, 0.02, "#ffea00") for c in cracks]
-    return {"ball": ball("#6d1f0f", "#2a0904", "#140402"), "on": out, "ink": "#ffd180"}
+    return {"ball": ball("#6d1f0f", "#2a0904", "#140402"), "on": out, "ink": "#ffd180", "eyeInk": "#ffd180"}
 
 
 def ninja():
@@ -258,7 +260,7 @@ def galaxy():
         out.append(star((x, y), r, "#ffffff", 4, 0.35))
     for x, y in ((-0.2, 0.38), (0.3, -0.12), (0.15, -0.42), (-0.3, -0.3), (0.42, 0.2), (-0.42, 0.12)):
         out.append(circle(0.012, (x, y), "#ffffffcc"))
-    return {"ball": ball("#3b1f7a", "#0d0826", "#05030f"), "on": out, "ink": "#e9dcff"}
+    return {"ball": ball("#3b1f7a", "#0d0826", "#05030f"), "on": out, "ink": "#e9dcff", "eyeInk": "#e9dcff"}
 
 
 def gold():
@@ -365,6 +367,14 @@ def main():
         if "ink" in spec:
             for part in spec.get("inkParts", ["mouth", "browL", "browR"]):
                 skin[part] = {"attachments": recolour(parts[part]["attachments"], spec["ink"])}
+        for eye in ("eyeL", "eyeR"):
+            # The skin's own eye colours stay; only the bare-line eyes are inked.
+            own = skin.setdefault(eye, {}).setdefault("attachments", {})
+            for name in LINE_EYES:
+                if "eyeInk" in spec:
+                    own[name] = recolour(parts[eye]["attachments"][name], spec["eyeInk"])
+                else:
+                    own.pop(name, None)
     path.write_text(json.dumps(data, separators=(",", ":")))
     print("wrote", len(LOOKS), "skins to", path)
 
