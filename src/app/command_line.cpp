@@ -66,6 +66,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (!value(cl.scriptFile)) return std::nullopt;
     } else if (a == "--screenshot") {
       if (!value(cl.screenshotFile)) return std::nullopt;
+    } else if (a == "--trace") {
+      if (!value(cl.traceFile)) return std::nullopt;
     } else if (a == "--data-dir") {
       if (!value(cl.dataDir)) return std::nullopt;
     } else if (a == "--content") {
@@ -114,6 +116,7 @@ std::string CommandLine::HelpText() {
   --record FILE      record the control states of this run
   --script FILE      drive the game by steps (wait, frames, hold, release, click, waitFor, replay, screenshot)
   --screenshot FILE  write a PNG of the last frame
+  --trace FILE       headless: write where the ball and the camera were on every frame (JSON)
   --overview         with --screenshot and --level or --map: render the whole level
   --data-dir DIR     where the save and settings live (default: $XDG_DATA_HOME/rollbound)
   --content DIR      play from another content folder

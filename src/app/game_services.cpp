@@ -1,5 +1,6 @@
 #include "app/game_services.h"
 
+#include "app/skin_footage_source.h"
 #include "core/message_broker.h"
 #include "flow/game_data.h"
 #include "platform/engine/engine.h"
@@ -16,6 +17,9 @@ void BindGameServices(Engine& engine) {
   AdsManager::Instance().BindScene(&engine.scene());
   AdsManager::Instance().Initialize();
   TrackingManager::SetCurrentLevelSource([] { return GameData::Instance().Lv().Value(); });
+  // Lives with the process, like the ads facade that shows its footage.
+  static SkinFootageSource footage;
+  engine.scene().SetService<IVideoFootageSource>(&footage);
 }
 
 void ResetGameState() {

@@ -245,6 +245,7 @@ void Runner::HeadlessFrame() {
   if (_hasScript) AdvanceScript(Time::kHeadlessFrame);
   RecordControls();
   _engine->Frame(Time::kHeadlessFrame);
+  if (!_cl.traceFile.empty()) _trace.Sample(_engine->scene());
   if (_clock) _clock->Advance(Time::kHeadlessFrame);
   ++_frame;
 }
@@ -324,6 +325,10 @@ int Runner::Finish() {
   if (!_cl.recordFile.empty()) {
     std::string error;
     if (!_recording.Save(_cl.recordFile, error)) _errors.push_back("record: " + error);
+  }
+  if (!_cl.traceFile.empty()) {
+    std::string error;
+    if (!_trace.Save(_cl.traceFile, error)) _errors.push_back("trace: " + error);
   }
   if (_cl.headless) std::cout << DumpJson(Report()) << std::endl;
   for (const auto& e : _errors) std::cerr << "rollbound: " << e << "\n";

@@ -4,6 +4,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
+#include "app/ball_trace.h"
 #include "app/command_line.h"
 #include "app/replay.h"
 #include "app/script.h"
@@ -50,6 +51,7 @@ class Runner {
   std::unique_ptr<VirtualLocalClock> _clock;  // headless runs only
   Replay _replay;
   Replay _recording;
+  BallTrace _trace;
   Script _script;
   std::size_t _scriptStep = 0;
   Replay _scriptReplay;

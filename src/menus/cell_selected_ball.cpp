@@ -91,6 +91,8 @@ void CellSelectedBall::Unlock(BallData& ball) {
   SetShown(_coinBtn, !owned && forCoins);
   SetShown(_adsBtn, !owned && forCoins);
   SetShown(_ads2Btn, !owned && !forCoins);
+  // A locked skin still shows its look, only dimmed, so players see what they would buy.
+  if (Image* icon = _icon.Get()) icon->SetTint(owned ? Color::White() : Color{0.55f, 0.55f, 0.6f, 0.85f});
 }
 
 void CellSelectedBall::ClickPick() {

@@ -26,15 +26,22 @@ void BallData::Describe(TypeBuilder<BallData>& t) {
   t.Field("amountAds", &BallData::amountAds);
 }
 
-std::unique_ptr<BoolReactiveProperty> BallData::MakeFlag(const std::string& oldKey, const std::string& idKey,
-                                                         Subscription& writer) {
+bool BallData::ReadFlag(const std::string& oldKey, const std::string& idKey) const {
   IKeyValueStore& store = GameStorage::Store();
   // A save from before the id keys decides by its name key whenever it has one:
   // falling back to the id key's default would leave the default skin picked
   // beside the one the player chose.
-  bool value = store.HasKey(oldKey) ? ReadStoredFlag(store, oldKey, false)
-                                    : ReadStoredFlag(store, idKey, isDefault);
-  auto flag = std::make_unique<BoolReactiveProperty>(value);
+  return store.HasKey(oldKey) ? ReadStoredFlag(store, oldKey, false) : ReadStoredFlag(store, idKey, isDefault);
+}
+
+bool BallData::IsOwned() const {
+  if (_unlock) return _unlock->Value();
+  return ReadFlag("data_unlock_" + name, "data_unlock_ball_id_" + std::to_string(_id));
+}
+
+std::unique_ptr<BoolReactiveProperty> BallData::MakeFlag(const std::string& oldKey, const std::string& idKey,
+                                                         Subscription& writer) {
+  auto flag = std::make_unique<BoolReactiveProperty>(ReadFlag(oldKey, idKey));
   writer = flag->Subscribe([oldKey, idKey](bool v) {
     IKeyValueStore& s = GameStorage::Store();
     if (s.HasKey(oldKey)) WriteStoredFlag(s, oldKey, v);

@@ -46,6 +46,9 @@ class BallData {
 
   // Owned; "data_unlock_ball_id_" + id, honouring "data_unlock_" + name when present.
   BoolReactiveProperty& unlock();
+  // The same answer without creating the flag, so nothing is written (for
+  // lookers-on such as the video footage).
+  bool IsOwned() const;
   // Chosen to play with; "data_pick_ball_id_" + id, honouring "data_pick_" + name.
   BoolReactiveProperty& isPick();
 
@@ -58,6 +61,7 @@ class BallData {
  private:
   std::unique_ptr<BoolReactiveProperty> MakeFlag(const std::string& oldKey, const std::string& idKey,
                                                  Subscription& writer);
+  bool ReadFlag(const std::string& oldKey, const std::string& idKey) const;
 
   int _id = 0;  // catalogue order and the suffix of the store keys
   Skin _skin = Skin::Main_ball_01;

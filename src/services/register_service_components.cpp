@@ -3,6 +3,7 @@
 #include "platform/scene/component_registry.h"
 #include "services/rewarded_video_overlay.h"
 #include "services/services_bootstrap.h"
+#include "services/video_footage_player.h"
 
 namespace rb {
 
@@ -10,6 +11,7 @@ void RegisterServiceComponents() {
   auto& r = ComponentRegistry::Instance();
   r.Register<RewardedVideoOverlay>("RewardedVideoOverlay");
   r.Register<ServicesBootstrap>("ServicesBootstrap");
+  r.Register<VideoFootagePlayer>("VideoFootagePlayer");
 }
 
 }  // namespace rb

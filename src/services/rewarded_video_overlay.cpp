@@ -8,6 +8,8 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "services/i_video_footage_source.h"
+#include "services/video_footage_player.h"
 
 namespace rb {
 
@@ -17,6 +19,7 @@ void RewardedVideoOverlay::Describe(TypeBuilder<RewardedVideoOverlay>& t) {
       .Field("_progress", &RewardedVideoOverlay::_progress)
       .Field("_skipBtn", &RewardedVideoOverlay::_skipBtn)
       .Field("_closeBtn", &RewardedVideoOverlay::_closeBtn)
+      .Field("_footage", &RewardedVideoOverlay::_footage)
       .Field("_duration", &RewardedVideoOverlay::_duration);
 }
 
@@ -36,6 +39,10 @@ void RewardedVideoOverlay::Play(Listener listener) {
   if (Canvas* canvas = _canvas.Get()) canvas->SetEnabled(true);
   if (Button* skip = _skipBtn.Get()) skip->gameObject().SetActive(true);
   if (Button* close = _closeBtn.Get()) close->gameObject().SetActive(false);
+  if (VideoFootagePlayer* footage = _footage.Get()) {
+    IVideoFootageSource* source = scene().Service<IVideoFootageSource>();
+    footage->Play(source ? source->NextFootage().value_or(VideoFootage{}) : VideoFootage{});
+  }
   Refresh();
 }
 

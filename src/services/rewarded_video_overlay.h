@@ -12,10 +12,12 @@ class Button;
 class Canvas;
 class Image;
 class Text;
+class VideoFootagePlayer;
 
 // The full-screen stand-in for a rewarded video: a countdown in real time (the
 // game clock stands still behind it), a skip button until the end and a close
-// button after it.
+// button after it. The footage (when the overlay has a player) comes from the
+// scene's IVideoFootageSource, or the player's own fallback.
 class RewardedVideoOverlay : public Component {
  public:
   struct Listener {
@@ -46,6 +48,7 @@ class RewardedVideoOverlay : public Component {
   Ref<Image> _progress;
   Ref<Button> _skipBtn;
   Ref<Button> _closeBtn;
+  Ref<VideoFootagePlayer> _footage;
   float _duration = 5;
 
   Listener _listener;

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <set>
+
 #include "ball/health_ui.h"
 #include "ball/magnet_gameplay_ui.h"
 #include "ball_game.h"
 #include "platform/anim/skeleton_json.h"
+#include "platform/anim/skeleton_pose.h"
+#include "platform/render/shape_json.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/scene/time.h"
@@ -12,15 +17,38 @@
 namespace rb {
 namespace {
 
-TEST(BallFaceContent, EverySkinHasItsEightExpressions) {
+// Every skin wears a look of its own, and each of the eight faces shows eyes and
+// a mouth on it at the start and halfway through.
+TEST(BallFaceContent, EverySkinHasItsOwnLookAndItsEightExpressions) {
   Resources resources({RB_CONTENT_DIR});
   std::vector<JsonError> errors;
   auto face = resources.Record<SkeletonData>("Skeletons/ball_face", &errors);
   ASSERT_TRUE(face) << (errors.empty() ? "" : errors[0].ToString());
+  const int body = face->FindPart("body"), pattern = face->FindPart("pattern");
+  const int faceParts[] = {face->FindPart("eyeL"), face->FindPart("eyeR"), face->FindPart("mouth")};
+  std::set<std::string> looks;
   for (auto [skin, name] : EnumNames<BallData::Skin>::List()) {
-    EXPECT_TRUE(face->FindSkin(name)) << name;
-    for (const char* suffix : {"_idle", "_laugh", "_fear", "_carefull", "_hurt", "_happy", "_water", "_sad"})
-      EXPECT_TRUE(face->FindAnimation(std::string(name) + suffix)) << name << suffix;
+    const Skin* look = face->FindSkin(name);
+    ASSERT_TRUE(look) << name;
+    SkeletonPose pose;
+    pose.SetToSetupPose(*face, look);
+    nlohmann::json drawn = nlohmann::json::array();
+    for (int part : {body, pattern})
+      if (auto* shapes = SkeletonPose::ShapesOf(*face, look, part, pose.parts()[part].attachment))
+        for (const Shape& s : *shapes) FieldTraits<Shape>::Write(s, drawn.emplace_back());
+    EXPECT_TRUE(looks.insert(drawn.dump()).second) << name << " looks like an earlier skin";
+    for (const char* suffix : {"_idle", "_laugh", "_fear", "_carefull", "_hurt", "_happy", "_water", "_sad"}) {
+      const SkeletonAnimationClip* clip = face->FindAnimation(std::string(name) + suffix);
+      ASSERT_TRUE(clip) << name << suffix;
+      for (float t : {0.0f, clip->duration / 2}) {
+        pose.Apply(*face, look, *clip, t);
+        for (int part : faceParts) {
+          auto* shapes = SkeletonPose::ShapesOf(*face, look, part, pose.parts()[part].attachment);
+          EXPECT_TRUE(shapes && !shapes->empty())
+              << name << suffix << " at " << t << " s draws no " << face->parts[part].name;
+        }
+      }
+    }
   }
 }
 

@@ -16,7 +16,7 @@ namespace rb {
 namespace {
 
 // The shipped game scene shows the life stock and a running magnet in play, and
-// the magnet button carries its picture.
+// the magnet button carries its picture; the health display shows the ball worn.
 TEST(HudContent, ShowsTheLifeStockTheRunningMagnetAndTheMagnetButtonPicture) {
   GameData::ResetForTests();
   HeadlessGame game;
@@ -33,6 +33,10 @@ TEST(HudContent, ShowsTheLifeStockTheRunningMagnetAndTheMagnetButtonPicture) {
   auto lifeItem = GameData::Instance().Life();
   ASSERT_NE(lifeItem, nullptr);
   EXPECT_EQ(count->text(), std::to_string(lifeItem->Amount().Value()));
+
+  GameObject* ballIcon = game.scene().Find("Main/Health/BallIcon");
+  ASSERT_NE(ballIcon, nullptr) << "the health display shows no ball";
+  EXPECT_EQ(ballIcon->GetComponent<Image>()->sprite().path, "Sprites/Balls/Main_ball_01") << "the ball worn";
 
   auto* magnet = game.scene().FindFirst<MagnetGameplayUI>();
   ASSERT_NE(magnet, nullptr) << "no running-magnet display in the scene";

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/base/log.h"
 #include "platform/base/settings.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "services/ads_manager.h"
+#include "services/i_video_footage_source.h"
 #include "services/local_video_provider.h"
 #include "services/register_service_components.h"
 #include "services/rewarded_video_overlay.h"
+#include "services/video_footage_player.h"
 #include "support/headless_game.h"
 
 namespace rb {
@@ -167,6 +171,73 @@ TEST_F(AdsManagerTest, FillRateDecidesEachLoadWithTheSeededGenerator) {
   EXPECT_GT(ready, 120);  // a miss retries the load once: 1 - 0.5 * 0.5 = 75 %
   EXPECT_LT(ready, 180);
   EXPECT_EQ(answers.size(), static_cast<std::size_t>(ready));
+}
+
+// Hands the overlay whatever footage a test names.
+struct FixedFootage : IVideoFootageSource {
+  VideoFootage footage;
+  int asked = 0;
+  std::optional<VideoFootage> NextFootage() override {
+    ++asked;
+    return footage;
+  }
+};
+
+class VideoFootageTest : public AdsManagerTest {
+ protected:
+  void TearDown() override {
+    game.scene().SetService<IVideoFootageSource>(nullptr);
+    AdsManagerTest::TearDown();
+  }
+  // Shows a video with `footage` from the scene's source; its player, or null.
+  VideoFootagePlayer* ShowWith(VideoFootage footage) {
+    source.footage = std::move(footage);
+    game.scene().SetService<IVideoFootageSource>(&source);
+    ads().Initialize();
+    Show();
+    return game.scene().FindFirst<VideoFootagePlayer>();
+  }
+  FixedFootage source;
+};
+
+// The footage plays in real time while the game clock stands still, and the
+// video still reports open, start, end, reward and close in that order.
+TEST_F(VideoFootageTest, FootageRollsInRealTimeAndTheEventsKeepTheirOrder) {
+  VideoFootagePlayer* footage = ShowWith({"Ads/Footage/map_3", "Sprites/Balls/Main_ball_05", "Panda in level 3"});
+  ASSERT_NE(footage, nullptr);
+  EXPECT_EQ(source.asked, 1);
+  ASSERT_TRUE(footage->playing());
+  auto* ball = game.scene().Find("RewardedVideo/Screen/Viewport/Ball");
+  ASSERT_NE(ball, nullptr);
+  Vec2 start = ball->GetComponent<RectTransform>()->anchoredPosition;
+  game.StepSeconds(2);
+  EXPECT_GT(footage->frame(), 40u) << "two seconds at 30 frames a second";
+  EXPECT_NE(ball->GetComponent<RectTransform>()->anchoredPosition.x, start.x) << "the ball rolls on screen";
+  game.StepSeconds(3);
+  ASSERT_TRUE(game.Click("RewardedVideo/Close"));
+  game.StepSeconds(0.2);
+  EXPECT_EQ(answers, std::vector<bool>{true});
+
+  const std::vector<std::string> expected = {"RewardedVideoAdOpenedEvent", "RewardedVideoAdStartedEvent",
+                                             "RewardedVideoAdEndedEvent", "RewardedVideoAdRewardedEvent",
+                                             "RewardedVideoAdClosedEvent"};
+  std::vector<std::string> order;
+  for (auto& line : lines)
+    for (const std::string& event : expected)
+      if (line.rfind(event, 0) == 0) order.push_back(event);
+  EXPECT_EQ(order, expected);
+}
+
+// A footage record that is missing or broken is named in the log, and the
+// overlay's own footage plays instead; the video goes on either way.
+TEST_F(VideoFootageTest, BrokenFootageIsReportedAndTheFallbackPlays) {
+  VideoFootagePlayer* footage = ShowWith({"Ads/Footage/no_such_run", "Sprites/Balls/Main_ball_05", ""});
+  ASSERT_NE(footage, nullptr);
+  EXPECT_TRUE(Logged("Ads/Footage/no_such_run")) << "the bad record is named";
+  EXPECT_TRUE(footage->playing()) << "the fallback footage plays";
+  ASSERT_TRUE(game.Click("RewardedVideo/Skip"));
+  game.StepSeconds(0.2);
+  EXPECT_EQ(answers, std::vector<bool>{false});
 }
 
 TEST(LocalVideoProvider, ReadsTheAvailabilitySetting) {

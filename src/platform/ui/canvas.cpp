@@ -8,6 +8,7 @@
 #include "platform/render/render_system.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_list.h"
 
@@ -61,7 +62,8 @@ struct DrawWalk {
     for (Graphic* g : o.GetComponents<Graphic>())
       if (g->enabled()) g->Draw(device, rect, toScreen);
     auto* list = o.GetComponent<ScrollList>();
-    if (!list || !list->enabled()) {
+    auto* mask = o.GetComponent<RectMask>();
+    if ((!list || !list->enabled()) && (!mask || !mask->enabled())) {
       Children(o);
       return;
     }

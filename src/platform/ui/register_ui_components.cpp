@@ -4,6 +4,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_list.h"
 #include "platform/ui/text.h"
@@ -18,6 +19,7 @@ void RegisterUiComponents() {
   registry.Register<Text>("Text");
   registry.Register<Button>("Button");
   registry.Register<ScrollList>("ScrollList");
+  registry.Register<RectMask>("RectMask");
 }
 
 }  // namespace rb
