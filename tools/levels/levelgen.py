@@ -16,9 +16,6 @@ STYLES = {
 }
 STYLES.update(themes.SURFACES)
 
-# The enemy template's torque cannot tip its box over on flat ground; these let it roll at a walk.
-ENEMY_TORQUE, ENEMY_MAX_ANGULAR = 60, 120
-
 def r(v): return round(v, 3)
 
 class Level:
@@ -259,7 +256,7 @@ class Level:
         # An enemy standing on the ground top y: "idle" waits, "free" rolls left until turned,
         # "patrol" rolls between x0 and x1.
         state = {"idle": "OnlyIdle", "free": "MoveFree", "patrol": "MoveRage"}[mode]
-        comp = {"type": "Enemy", "_startState": state, "_forceTorque": ENEMY_TORQUE, "_maxAngular": ENEMY_MAX_ANGULAR}
+        comp = {"type": "Enemy", "_startState": state}
         if mode == "patrol":
             comp["_pos1RangeMove"] = [r(x0), r(y + 0.4)]
             comp["_pos2RangeMove"] = [r(x1), r(y + 0.4)]
