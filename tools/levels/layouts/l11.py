@@ -5,7 +5,6 @@ from levelgen import *
 # bank, and a long pond crossed on stones from above; the goal waits on a last ledge.
 L = Level(11, (-6, -5), (138, 12), style="sand")
 PONDS = [(12, 15.5), (50, 58), (80, 84), (98, 111)]
-def pond(x0, x1): return [[x0, 0], [x0 + 0.4, -2.6], [x1 - 0.4, -2.6], [x1, 0]]
 top = [[-6, 0]] + pond(*PONDS[0]) + [[32, 0], [32, 1.9], [37, 1.9], [37, 3.4], [42, 3.4]] + ramp(42, 3.4, 47, 0)[1:] \
     + pond(*PONDS[1]) + [[68, 0], [68, -1.0], [72, -1.0], [72, 0]] + pond(*PONDS[2]) + [[90.5, 0]] + ramp(90.5, 0, 95, 3.0)[1:] \
     + [[98, 3.0]] + pond(*PONDS[3]) + [[122, 0], [122, 1.5], [138, 1.5]]

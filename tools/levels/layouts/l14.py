@@ -5,7 +5,6 @@ from levelgen import *
 # stones, a climb to an icy bank and a drop to the last pond; the goal stands up a slope.
 L = Level(14, (-6, -5), (138, 12))
 PONDS = [(10, 13.5), (38, 42), (74, 86), (112, 116)]
-def pond(x0, x1): return [[x0, 0], [x0 + 0.4, -2.6], [x1 - 0.4, -2.6], [x1, 0]]
 top = [[-6, 0]] + pond(*PONDS[0]) + pond(*PONDS[1]) + [[56, 0], [56, 1.9], [60, 1.9], [60, 3.4], [65, 3.4]] \
     + ramp(65, 3.4, 71, 0)[1:] + pond(*PONDS[2]) + [[88, 0]] + ramp(88, 0, 93, 2.0)[1:] + [[106, 2.0], [106, 0]] \
     + pond(*PONDS[3]) + [[119, 0]] + ramp(119, 0, 125, 2.5)[1:] + [[138, 2.5]]
