@@ -3,6 +3,7 @@
 #include "flow/camera_manager.h"
 #include "flow/canvas_controller.h"
 #include "flow/check_point.h"
+#include "flow/control_hint.h"
 #include "flow/fixed_button.h"
 #include "flow/game_play_manager.h"
 #include "flow/map_manager.h"
@@ -21,6 +22,7 @@ void RegisterFlowComponents() {
   r.Register<CheckPoint>("CheckPoint");
   r.Register<ObjectInGamePlay>("ObjectInGamePlay");
   r.Register<FixedButton>("FixedButton");
+  r.Register<ControlHint>("ControlHint");
   r.Register<CanvasController>("CanvasController");
   r.Register<CameraManager>("CameraManager");
   r.Register<TrackingManager>("TrackingManager");

@@ -126,5 +126,15 @@ TEST_F(EnemiesTest, WaterStopsTheEnemyAndItCanStillBeKilled) {
   EXPECT_EQ(Coins(), 5);
 }
 
+// The template's own torque must tip its box over, or a placed enemy never leaves its spot.
+TEST_F(EnemiesTest, TheTemplateEnemyRollsAlongFlatGround) {
+  ASSERT_TRUE(Spawn("Ground", {0, -0.5f, 0}));
+  Enemy* enemy = SpawnEnemy("Elements/Enemy", {3, 0.41f, 0});
+  ASSERT_TRUE(enemy);
+  game_->StepSeconds(3);
+  EXPECT_EQ(enemy->currentState(), EnemyState::MoveFree);
+  EXPECT_LT(enemy->transform().position().x, 1.5f) << "it rolls left on its own";
+}
+
 }  // namespace
 }  // namespace rb

@@ -1,3 +1,5 @@
+def r(v): return round(v, 3)
+
 BALL = {"fill": "#42a5f5", "outline": {"width": 0.04, "color": "#0d47a1"}}
 ARROW = "#ef6c00"
 
@@ -49,22 +51,49 @@ def _lift():      # the ball drops into the zone and comes out high above it
             _ball(-1.05, -0.1, 0.14), _down(-1.05, -0.38), _up(-0.45, 0.1), _ball(-0.45, 0.45, 0.14)]
 PICTOGRAMS = {"lift": _lift, "teleport": _teleport, "spring": _spring, "stomp": _stomp, "key": _key, "goalkey": _goal_key, "crumble": _crumble}
 
+# The on-screen buttons' labels (content/Scenes/Main.json), drawn on a sign for touch players.
+BUTTON_GLYPHS = {"left": "<", "right": ">", "jump": "^", "use": "E"}
+
+def _button_picture(control, size):
+    """The on-screen button of `control` as a small picture, hidden until a touch is seen."""
+    rad = r(0.7 * size)
+    circle = {"type": "circle", "radius": rad, "fill": "#8d5a2b40", "outline": {"width": 0.05, "color": "#8d5a2b"}}
+    if control == "magnet":
+        inner = {"name": "Icon", "scale": [r(size), r(size), 1],
+                 "components": [{"type": "SpriteRenderer", "_sprite": "Sprites/Items/magnet", "_sortingOrder": 8}]}
+    else:
+        inner = {"name": "Glyph", "position": [0, r(0.1 * size), 0], "components": [
+            {"type": "TextRenderer", "_text": BUTTON_GLYPHS[control], "_fontSize": r(1.1 * size), "_color": "#5d3a1a",
+             "_sortingOrder": 8}]}
+    return {"name": "Picture", "position": [0, r(0.3 * size), 0], "active": False,
+            "components": [{"type": "SpriteRenderer", "_sortingOrder": 7, "_shapes": [circle]}], "children": [inner]}
+
+def _word(name, x, y, text, size, control=None):
+    """A line of the sign; naming a control, it shows that control's key (or button, on touch)."""
+    o = {"name": name, "position": [r(x), r(y), 0], "components": [
+        {"type": "TextRenderer", "_text": text, "_fontSize": size, "_color": "#5d3a1a", "_sortingOrder": 7}]}
+    if control:
+        o["components"].append({"type": "ControlHint", "_control": control})
+        o["children"] = [_button_picture(control, size)]
+    return o
+
 def tutorial(L, signs):
-    """Hint signs, each shown when the ball enters its box: signs are (name, x, y, word, pictogram, box centre, box size).
-    Two signs at most; a single sign is shown from both boxes."""
+    """Hint signs, each shown when the ball enters its box: signs are (name, x, y, word, pictogram, box centre, box size)
+    and, after them, the control the word names (its key is shown). Two signs at most; a single sign is shown from both boxes."""
     if len(signs) == 1: signs = signs * 2
     names = []
-    for name, x, y, text, picto, _, _ in signs:
+    for name, x, y, text, picto, _, _, *control in signs:
         if name not in names:
-            L.extra(hint(name, x, y, text, picto)); names.append(name)
+            L.extra(hint(name, x, y, text, picto, *control)); names.append(name)
     L.extra({"name": "Tutorial", "components": [{"type": "Tutorial_Lv1", "_box_1": "Box1", "_box_2": "Box2",
                                                  "_obj1": "../" + signs[0][0], "_obj2": "../" + signs[1][0]}],
              "children": [{"name": f"Box{i + 1}", "position": [s[5][0], s[5][1], 0],
                            "components": [{"type": "BoxCollider2D", "size": list(s[6]), "isTrigger": True}]}
                           for i, s in enumerate(signs)]})
 
-def hint(name, x, y, text, arrow):
-    """A wooden sign with an arrow pictogram and one word, hidden until its box is entered."""
+def hint(name, x, y, text, arrow, control=None):
+    """A wooden sign with an arrow pictogram and one word, hidden until its box is entered. `control`
+    ("jump", "use"... or "left right" for two lines) turns the word into that control's key."""
     sh = [{"type": "box", "size": [3.2, 1.5], "cornerRadius": 0.2, "fill": {"gradient": ["#fff8e1", "#ffe0a3"], "direction": "vertical"},
            "outline": {"width": 0.08, "color": "#8d5a2b"}},
           {"type": "box", "size": [0.14, 1.2], "offset": [0, -1.3], "fill": "#8d5a2b"}]
@@ -77,10 +106,13 @@ def hint(name, x, y, text, arrow):
     else:
         sh += [{"type": "circle", "radius": 0.24, "offset": [-0.6, -0.05], "fill": "#42a5f5", "outline": {"width": 0.04, "color": "#0d47a1"}},
                {"type": "polygon", "points": [[-0.6, 0.6], [-0.95, 0.25], [-0.25, 0.25]], "fill": "#ef6c00"}]
+    controls = control.split() if control else [None]
+    if len(controls) == 1:
+        words = [_word("Word", 0.6, -0.35, text, 0.5, controls[0])]
+    else:  # one short line per control, stacked
+        words = [_word(f"Word{i + 1}", 0.85, r(0.1 - 0.55 * i), text, 0.36, c) for i, c in enumerate(controls)]
     return {"name": name, "position": [x, y, 0], "active": False, "children": [
         {"name": "Board", "components": [
             {"type": "SpriteRenderer", "_sortingOrder": 6, "_shapes": sh},
             {"type": "TweenAnimation", "_type": "PunchScale", "_endValue": [0.25, 0.25, 0], "_duration": 0.6,
-             "_vibrato": 6, "_elasticity": 0.6, "_autoPlay": False}]},
-        {"name": "Word", "position": [0.6, -0.35, 0], "components": [
-            {"type": "TextRenderer", "_text": text, "_fontSize": 0.5, "_color": "#5d3a1a", "_sortingOrder": 7}]}]}
+             "_vibrato": 6, "_elasticity": 0.6, "_autoPlay": False}]}] + words}

@@ -16,9 +16,6 @@ STYLES = {
 }
 STYLES.update(themes.SURFACES)
 
-# The enemy template's torque cannot tip its box over on flat ground; these let it roll at a walk.
-ENEMY_TORQUE, ENEMY_MAX_ANGULAR = 60, 120
-
 def r(v): return round(v, 3)
 
 class Level:
@@ -259,7 +256,7 @@ class Level:
         # An enemy standing on the ground top y: "idle" waits, "free" rolls left until turned,
         # "patrol" rolls between x0 and x1.
         state = {"idle": "OnlyIdle", "free": "MoveFree", "patrol": "MoveRage"}[mode]
-        comp = {"type": "Enemy", "_startState": state, "_forceTorque": ENEMY_TORQUE, "_maxAngular": ENEMY_MAX_ANGULAR}
+        comp = {"type": "Enemy", "_startState": state}
         if mode == "patrol":
             comp["_pos1RangeMove"] = [r(x0), r(y + 0.4)]
             comp["_pos2RangeMove"] = [r(x1), r(y + 0.4)]
@@ -369,6 +366,9 @@ class Level:
 def hill(x0, x1, y0, h, n=10):
     """Points of a smooth bump from (x0, y0) to (x1, y0), h high (negative: a dip)."""
     return [[r(x0 + (x1 - x0) * i / n), r(y0 + h * (1 - math.cos(2 * math.pi * i / n)) / 2)] for i in range(n + 1)]
+def pond(x0, x1, depth=2.6):
+    """Points of a basin dug into flat ground at y 0 from x0 to x1, for water() to fill."""
+    return [[x0, 0], [r(x0 + 0.4), -depth], [r(x1 - 0.4), -depth], [x1, 0]]
 def ramp(x0, y0, x1, y1, n=8):
     """A smooth S-curve slope from (x0, y0) to (x1, y1)."""
     return [[r(x0 + (x1 - x0) * i / n), r(y0 + (y1 - y0) * (1 - math.cos(math.pi * i / n)) / 2)] for i in range(n + 1)]

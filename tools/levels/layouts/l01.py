@@ -27,8 +27,8 @@ L.coin_line(132, 134, 1.4, 2)
 L.goal(137, 0.8)
 L.endmap(140, 0.8)
 # the hints: roll at the start, jump before the first step
-L.extra(hint("HintRoll", 4, 4.2, "ROLL", "roll"))
-L.extra(hint("HintJump", 30, 4.2, "JUMP", "jump"))
+L.extra(hint("HintRoll", 4, 4.2, "ROLL", "roll", "left right"))
+L.extra(hint("HintJump", 30, 4.2, "JUMP", "jump", "jump"))
 L.extra({"name": "Tutorial", "components": [{"type": "Tutorial_Lv1", "_box_1": "Box1", "_box_2": "Box2", "_obj1": "../HintRoll", "_obj2": "../HintJump"}],
          "children": [
             {"name": "Box1", "position": [3, 2, 0], "components": [{"type": "BoxCollider2D", "size": [6, 4], "isTrigger": True}]},

@@ -42,5 +42,5 @@ L.star(34.6, 0.5)        # where the patrol turns: jump onto it
 L.star(86, 4.6)          # off the end of the shelf
 L.door(140, 0)
 L.endmap(146, 0)
-tutorial(L, [("HintStomp", 6, 4.2, "STOMP", "stomp", (7, 2), (4, 4))])
+tutorial(L, [("HintStomp", 6, 4.2, "STOMP", "stomp", (7, 2), (4, 4), "jump")])
 L.write(); print("coins", L.ncoins)

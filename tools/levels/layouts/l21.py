@@ -34,5 +34,5 @@ L.star(81, 10.8)         # over the hill: jump from its top
 L.star(70.5, 0.6)        # at the back of the sealed room
 L.door(114, 0)
 L.endmap(120, 0)
-tutorial(L, [("HintTeleport", 10, 4.0, "USE", "teleport", (9, 2), (4, 4))])
+tutorial(L, [("HintTeleport", 10, 4.0, "USE", "teleport", (9, 2), (4, 4), "use")])
 L.write(); print("coins", L.ncoins)
