@@ -32,11 +32,8 @@
 
 #include "menus/popup_selected_ball.h"
 
-// The settings screen is written beside this menu; its button shows once it exists.
-#if __has_include("screens/popup_setting.h")
+// The settings screen lives apart from the menus; its message is the flow's.
 #include "flow/screen_messages.h"
-#define RB_HAS_POPUP_SETTING 1
-#endif
 
 namespace rb {
 
@@ -207,11 +204,7 @@ void MenuWorldPopup::Start() {
   connect(_trialBtn, [this] { ClickTrial(); });
   connect(_selectLvBtn, [this] { ClickSelectLevel(); });
   connect(_selectLvBtn2, [this] { ClickSelectLevel(); });
-#ifdef RB_HAS_POPUP_SETTING
   connect(_settingBtn, [] { MessageBroker::Default().Publish(PopupSettingMessage{}); });
-#else
-  SetShownRef(_settingBtn, false);
-#endif
   connect(_ballBtn, [] { MessageBroker::Default().Publish(PopupSelectedBall::Message{}); });
   connect(_nextBtn, [this] {
     if (_id + 1 >= static_cast<int>(_worldList.size())) return;
