@@ -47,7 +47,12 @@ std::string Describe(const std::vector<T>& values, Name name) {
 RemapResult RemapKey(std::vector<ControlBinding>& bindings, const std::string& control, Key key) {
   if (key == Key::Unknown) return {false, "that key cannot be used"};
   if (key == Key::Escape) return {false, "Escape always closes the menus"};
-  return Remap(bindings, control, &ControlBinding::keys, key, KeyName);
+  ControlBinding* target = Find(bindings, control);
+  bool hadEscape = target && std::find(target->keys.begin(), target->keys.end(), Key::Escape) != target->keys.end();
+  RemapResult result = Remap(bindings, control, &ControlBinding::keys, key, KeyName);
+  // Escape cannot be given away, so the control that has it keeps it.
+  if (result.done && hadEscape) target->keys.push_back(Key::Escape);
+  return result;
 }
 
 RemapResult RemapPadButton(std::vector<ControlBinding>& bindings, const std::string& control, PadButton button) {

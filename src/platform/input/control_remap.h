@@ -13,9 +13,9 @@ struct RemapResult {
   std::string refusal;  // empty when done; names the control that already uses the key
 };
 
-// Gives a control exactly one key (its other keys go). Refused when another
-// control uses that key, when the key is Escape (it always closes the menus) or
-// unknown, or when there is no such control.
+// Gives a control exactly one key (its other keys go, but Escape stays with the
+// control that has it). Refused when another control uses that key, when the key
+// is Escape (it always closes the menus) or unknown, or when there is no such control.
 RemapResult RemapKey(std::vector<ControlBinding>& bindings, const std::string& control, Key key);
 // The same for one pad button; the stick direction stays.
 RemapResult RemapPadButton(std::vector<ControlBinding>& bindings, const std::string& control, PadButton button);

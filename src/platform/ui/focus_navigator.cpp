@@ -77,8 +77,14 @@ Vec2 DirectionVector(FocusNavigator::Direction d) {
 }  // namespace
 
 Canvas* FocusNavigator::ActiveCanvas(const Scene& scene) {
+  // One walk over the buttons, not one per canvas: this runs every frame the ring shows.
+  std::vector<Canvas*> withButtons;
+  for (Button* b : scene.FindAll<Button>())
+    if (b->IsClickable()) withButtons.push_back(CanvasOf(*b));
   for (Canvas* canvas : UiEventSystem::CanvasesTopDown(scene))
-    if (canvas->navigable() && !Buttons(*canvas).empty()) return canvas;
+    if (canvas->navigable() && std::find(withButtons.begin(), withButtons.end(), canvas) != withButtons.end() &&
+        !Buttons(*canvas).empty())
+      return canvas;
   return nullptr;
 }
 

@@ -27,13 +27,15 @@ TEST(ControlRemap, AKeyGoesToOneControlOnly) {
       {"use", Key::Escape, false, "Escape always closes the menus"},
       {"dance", Key::K, false, "no control named \"dance\""},
       {"left", Key::Left, true, ""},  // its own key again
+      {"pause", Key::Tab, true, ""},
   };
   for (const auto& c : cases) {
     auto bindings = DefaultControlBindings();
     RemapResult r = RemapKey(bindings, c.control, c.key);
     EXPECT_EQ(r.done, c.done) << c.control << " " << KeyName(c.key);
     EXPECT_EQ(r.refusal, c.refusal);
-    if (c.done) EXPECT_EQ(Named(bindings, c.control).keys, std::vector<Key>{c.key});
+    if (c.done && c.control == "pause") EXPECT_EQ(Named(bindings, "pause").keys, (std::vector<Key>{c.key, Key::Escape}));
+    else if (c.done) EXPECT_EQ(Named(bindings, c.control).keys, std::vector<Key>{c.key});
     else EXPECT_EQ(Named(bindings, "left").keys, Named(DefaultControlBindings(), "left").keys);
   }
 }
