@@ -52,6 +52,8 @@ bool InputSystem::Intercepted(const InputEvent& e) {
       int i = Index(e.key);
       bool taken = _interceptedKeys[i];
       _interceptedKeys[i] = false;
+      // The menus hear the release of a press they took (a held arrow stops repeating).
+      if (taken && _buttonInterceptor) _buttonInterceptor(e);
       return taken;
     }
     case InputEventKind::PadButtonDown:
@@ -62,6 +64,7 @@ bool InputSystem::Intercepted(const InputEvent& e) {
       if (e.kind == InputEventKind::PadButtonUp) {
         bool was = taken[b];
         taken[b] = false;
+        if (was && _buttonInterceptor) _buttonInterceptor(e);
         return was;
       }
       if (_pads.contains(e.padId) && _pads[e.padId].buttons[b]) return false;

@@ -42,7 +42,8 @@ class InputSystem {
   void SetPointerInterceptor(std::function<bool(const InputEvent&)> interceptor);
   // Sees key and pad presses (and stick moves) before gameplay, as the UI's menus
   // do; a consumed key or button press, and its release, never reach the controls.
-  // Stick moves always reach them. Null clears it.
+  // It hears the releases of the presses it took (its answer does not matter), and
+  // stick moves always reach the controls too. Null clears it.
   void SetButtonInterceptor(std::function<bool(const InputEvent&)> interceptor);
 
   // Keyboard: held now, went down this frame, went up this frame.

@@ -159,7 +159,31 @@ Button* FocusNavigator::EnsureFocus(Scene& scene) {
 }
 
 void FocusNavigator::Refresh(Scene& scene) {
-  if (_ringShown) EnsureFocus(scene);
+  if (!_ringShown) return;
+  if (!EnsureFocus(scene)) {
+    _repeat.reset();
+    return;
+  }
+  if (!_repeat) return;
+  _repeat->wait -= scene.time().unscaledDeltaTime;
+  // A long frame moves once, not a burst.
+  if (_repeat->wait > 1e-9) return;
+  _repeat->wait = kRepeatInterval;
+  Move(scene, _repeat->direction);
+}
+
+void FocusNavigator::StartRepeat(Direction direction, const InputEvent& source) {
+  _repeat = Repeat{direction, source.kind, source.key, source.padButton, kRepeatDelay};
+}
+
+void FocusNavigator::StopRepeat(const InputEvent& e) {
+  if (!_repeat) return;
+  bool ends = (e.kind == InputEventKind::KeyUp && _repeat->source == InputEventKind::KeyDown && e.key == _repeat->key) ||
+              (e.kind == InputEventKind::PadButtonUp && _repeat->source == InputEventKind::PadButtonDown &&
+               e.padButton == _repeat->padButton) ||
+              (e.kind == InputEventKind::PadAxis && _repeat->source == InputEventKind::PadAxis) ||
+              e.kind == InputEventKind::PadDisconnected;
+  if (ends) _repeat.reset();
 }
 
 bool FocusNavigator::MoveWithin(Canvas& canvas, Button& from, Direction direction) {
@@ -232,13 +256,16 @@ bool FocusNavigator::HandleStick(Scene& scene, const InputEvent& e) {
   for (int side = 0; side < 2; ++side) {
     bool pushed = side == 0 ? e.axisValue <= -kStickThreshold : e.axisValue >= kStickThreshold;
     bool& held = _stickHeld[negative + side];
+    Direction d = x ? (side == 0 ? Direction::Left : Direction::Right) : (side == 0 ? Direction::Up : Direction::Down);
     if (pushed && !held) {
-      Direction d = x ? (side == 0 ? Direction::Left : Direction::Right) : (side == 0 ? Direction::Up : Direction::Down);
       bool wasShown = _ringShown;
       _ringShown = true;
       if (wasShown) Move(scene, d);
       else EnsureFocus(scene);
+      StartRepeat(d, e);
       moved = true;
+    } else if (!pushed && held && _repeat && _repeat->source == InputEventKind::PadAxis && _repeat->direction == d) {
+      _repeat.reset();
     }
     held = pushed;
   }
@@ -248,6 +275,11 @@ bool FocusNavigator::HandleStick(Scene& scene, const InputEvent& e) {
 bool FocusNavigator::HandleButton(Scene& scene, const InputEvent& e) {
   if (e.kind == InputEventKind::PadDisconnected) {
     _stickHeld = {};
+    StopRepeat(e);
+    return false;
+  }
+  if (e.kind == InputEventKind::KeyUp || e.kind == InputEventKind::PadButtonUp) {
+    StopRepeat(e);
     return false;
   }
   if (_capture) {
@@ -298,14 +330,14 @@ bool FocusNavigator::HandleButton(Scene& scene, const InputEvent& e) {
     EnsureFocus(scene);
     return true;
   }
-  switch (act) {
-    case Act::Left: Move(scene, Direction::Left); break;
-    case Act::Right: Move(scene, Direction::Right); break;
-    case Act::Up: Move(scene, Direction::Up); break;
-    case Act::Down: Move(scene, Direction::Down); break;
-    case Act::Submit: Submit(scene); break;
-    default: break;
+  if (act == Act::Submit) {
+    Submit(scene);
+    return true;
   }
+  Direction d = act == Act::Left ? Direction::Left : act == Act::Right ? Direction::Right
+              : act == Act::Up   ? Direction::Up   : Direction::Down;
+  Move(scene, d);
+  StartRepeat(d, e);
   return true;
 }
 

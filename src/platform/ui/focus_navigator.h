@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -33,8 +34,13 @@ class FocusNavigator {
   bool HandleButton(Scene& scene, const InputEvent& event);
   // A pointer moved or pressed: hides the ring.
   void OnPointer(const InputEvent& event);
-  // Once a frame: keeps the focus on a button of the active canvas while the ring shows.
+  // Once a frame: keeps the focus on a button of the active canvas while the ring
+  // shows, and repeats the move of a held arrow, d-pad direction or stick push.
   void Refresh(Scene& scene);
+
+  // A held direction moves again after kRepeatDelay, then every kRepeatInterval (real seconds).
+  static constexpr double kRepeatDelay = 0.4;
+  static constexpr double kRepeatInterval = 0.1;
 
   // Draws the ring above the UI from now on.
   void AttachTo(RenderSystem& renderSystem);
@@ -71,10 +77,21 @@ class FocusNavigator {
   bool _ringShown = false;
   // Last focus of each canvas, restored when it comes back on top.
   std::vector<std::pair<Handle<Canvas>, Handle<Button>>> _remembered;
-  // Stick pushed past the threshold: left, right, up, down; a push moves once.
+  // Stick pushed past the threshold: left, right, up, down.
   std::array<bool, 4> _stickHeld{};
   Subscription _overlay;
   std::function<void(const InputEvent&)> _capture;
+  // The held direction and what holds it: a key, a pad button or the stick.
+  struct Repeat {
+    Direction direction;
+    InputEventKind source;  // KeyDown, PadButtonDown or PadAxis
+    Key key;
+    PadButton padButton;
+    double wait;
+  };
+  std::optional<Repeat> _repeat;
+  void StartRepeat(Direction direction, const InputEvent& source);
+  void StopRepeat(const InputEvent& release);
 };
 
 }  // namespace rb

@@ -190,7 +190,7 @@ TEST(InputSystemButtons, APressTheMenusTakeNeverReachesTheControls) {
   input.Feed(InputEvent::KeyEvent(Key::Space, false));
   input.Feed(InputEvent::PadButtonEvent(PadButton::A, false));
   EXPECT_FALSE(input.ControlReleasedThisFrame("jump"));
-  EXPECT_EQ(seen, 3) << "releases are not offered";
+  EXPECT_EQ(seen, 5) << "the releases of its own presses only";
   input.Feed(InputEvent::PadAxisEvent(PadAxis::LeftX, -1));
   EXPECT_TRUE(input.ControlHeld("left")) << "sticks always reach the controls";
 }

@@ -80,6 +80,30 @@ TEST_F(FocusTest, ArrowsPadAndStickMoveToTheNearestButtonThatWay) {
   EXPECT_EQ(clicks, std::vector<std::string>{"Close"});
 }
 
+TEST_F(FocusTest, AHeldDirectionRepeatsUntilItsReleaseOnly) {
+  Add("G", {140, 250}, canvas);
+  Add("H", {40, 250}, canvas, {60, 100});
+  Press(Key::Down);  // E
+  ui.scene.time().unscaledDeltaTime = 1.0 / 60;
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) focus.Refresh(ui.scene);
+  };
+  Press(Key::Left);
+  EXPECT_EQ(NameOf(focus.focused()), "D");
+  frames(23);
+  EXPECT_EQ(NameOf(focus.focused()), "D") << "not before the repeat delay";
+  frames(1);
+  EXPECT_EQ(NameOf(focus.focused()), "G");
+  focus.HandleButton(ui.scene, InputEvent::KeyEvent(Key::Right, false));  // another key's release
+  frames(6);
+  EXPECT_EQ(NameOf(focus.focused()), "H");
+  focus.HandleButton(ui.scene, InputEvent::KeyEvent(Key::Left, false));
+  Press(Key::Right);
+  focus.HandleButton(ui.scene, InputEvent::KeyEvent(Key::Right, false));
+  frames(60);
+  EXPECT_EQ(NameOf(focus.focused()), "G");
+}
+
 TEST_F(FocusTest, EscapeAndBPressTheCancelButton) {
   EXPECT_TRUE(Press(Key::Escape));
   EXPECT_TRUE(Pad(PadButton::B));
