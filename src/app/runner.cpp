@@ -22,7 +22,9 @@
 #include "platform/input/input_system.h"
 #include "platform/render/render_device.h"
 #include "platform/scene/resources.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/ui_event_system.h"
 #include "screens/popup_win.h"
 
@@ -200,6 +202,33 @@ void Runner::AdvanceScript(double dt) {
       case ScriptStep::Kind::Screenshot:
         Screenshot(step.text);
         break;
+      case ScriptStep::Kind::Key:
+      case ScriptStep::Kind::Pad: {
+        InputEvent down = step.kind == ScriptStep::Kind::Key ? InputEvent::KeyEvent(KeyFromName(step.text), true)
+                                                             : InputEvent::PadButtonEvent(*PadButtonFromName(step.text), true);
+        InputEvent up = down;
+        up.kind = step.kind == ScriptStep::Kind::Key ? InputEventKind::KeyUp : InputEventKind::PadButtonUp;
+        _engine->Feed(down);
+        _pendingReleases.push_back(up);
+        // One tap a frame, as fingers press keys: the frame sees what the tap did.
+        ++_scriptStep;
+        _scriptClock = 0;
+        return;
+      }
+      case ScriptStep::Kind::KeyDown:
+      case ScriptStep::Kind::KeyUp:
+        _engine->Feed(InputEvent::KeyEvent(KeyFromName(step.text), step.kind == ScriptStep::Kind::KeyDown));
+        break;
+      case ScriptStep::Kind::PadDown:
+      case ScriptStep::Kind::PadUp:
+        _engine->Feed(InputEvent::PadButtonEvent(*PadButtonFromName(step.text), step.kind == ScriptStep::Kind::PadDown));
+        break;
+      case ScriptStep::Kind::ExpectFocus:
+        CheckFocus(step.text);
+        break;
+      case ScriptStep::Kind::WindowFocus:
+        _engine->input().SetWindowFocused(step.flag);
+        break;
       case ScriptStep::Kind::Replay:
         if (!StepReplay(step)) return;
         break;
@@ -231,16 +260,52 @@ bool Runner::StepReplay(const ScriptStep& step) {
     _scriptReplayAligning = -1;
   }
   long at = _frame - _scriptReplayStart;
-  for (const auto& change : _scriptReplay.ChangesAt(at))
-    if (!_engine->input().SetControlOverride(change.control, change.held))
+  for (const auto& change : _scriptReplay.ChangesAt(at)) {
+    if (step.via != ScriptStep::Via::Controls) FeedControlAsDevice(change.control, change.held, step.via, step.text);
+    else if (!_engine->input().SetControlOverride(change.control, change.held))
       _errors.push_back("script: replay " + step.text + ": no control named \"" + change.control + "\"");
+  }
   if (at < _scriptReplay.LastFrame()) return false;
   _scriptReplayStart = -1;
   return true;
 }
 
+void Runner::FeedControlAsDevice(const std::string& control, bool held, ScriptStep::Via via, const std::string& label) {
+  for (const ControlBinding& binding : _engine->input().bindings()) {
+    if (binding.name != control) continue;
+    if (via == ScriptStep::Via::Keys && !binding.keys.empty()) {
+      _engine->Feed(InputEvent::KeyEvent(binding.keys.front(), held));
+      return;
+    }
+    if (via == ScriptStep::Via::Pad && !binding.padButtons.empty()) {
+      _engine->Feed(InputEvent::PadButtonEvent(binding.padButtons.front(), held));
+      return;
+    }
+    _errors.push_back("script: replay " + label + ": control \"" + control + "\" has no " +
+                      (via == ScriptStep::Via::Keys ? "key" : "pad button"));
+    return;
+  }
+  _errors.push_back("script: replay " + label + ": no control named \"" + control + "\"");
+}
+
+void Runner::CheckFocus(const std::string& path) {
+  Button* focused = _engine->focus().focused();
+  GameObject* expected = _engine->scene().Find(path);
+  if (focused && _engine->focus().ringShown() && &focused->gameObject() == expected) return;
+  std::string actual = "nothing";
+  if (focused) {
+    actual.clear();
+    for (Transform* t = &focused->gameObject().transform(); t; t = t->parent())
+      actual = t->gameObject().name + (actual.empty() ? "" : "/" + actual);
+  }
+  _errors.push_back("script: frame " + std::to_string(_frame) + ": expected the focus on \"" + path + "\", it is on " +
+                    (focused ? "\"" + actual + "\"" : actual) + (_engine->focus().ringShown() ? "" : " (ring hidden)"));
+}
+
 void Runner::HeadlessFrame() {
   _engine->input().BeginFrame();
+  for (const InputEvent& release : _pendingReleases) _engine->Feed(release);
+  _pendingReleases.clear();
   ApplyInputForFrame();
   if (_hasScript) AdvanceScript(Time::kHeadlessFrame);
   RecordControls();

@@ -9,6 +9,7 @@
 #include "app/replay.h"
 #include "app/script.h"
 #include "core/subscription.h"
+#include "platform/input/input_event.h"
 
 namespace rb {
 
@@ -41,6 +42,9 @@ class Runner {
   void AdvanceScript(double dt);
   // Feeds this frame's changes of a replay step; true once its last change is in.
   bool StepReplay(const ScriptStep& step);
+  // Feeds a replay's control change as the key or pad button that holds that control.
+  void FeedControlAsDevice(const std::string& control, bool held, ScriptStep::Via via, const std::string& label);
+  void CheckFocus(const std::string& path);
   bool Screenshot(const std::string& file);
   int Finish();
 
@@ -60,6 +64,8 @@ class Runner {
   // 1/60 s frames and 0.02 s steps line up every 6 frames; a frozen clock never does.
   static constexpr int kReplayAlignFrames = 6;
   double _scriptClock = 0;
+  // Releases of the keys and buttons a tap step pressed, fed at the next frame's start.
+  std::vector<InputEvent> _pendingReleases;
   long _frame = 0;
   std::map<std::string, bool> _lastControls;
   std::vector<std::string> _messages;

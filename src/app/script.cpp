@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "platform/base/json_io.h"
+#include "platform/input/gamepad.h"
+#include "platform/input/key.h"
 
 namespace rb {
 
@@ -66,11 +68,41 @@ bool Script::Parse(const std::string& text, const std::string& label, std::strin
       step.frames = s["frames"].get<long>();
     } else if (!(text("hold", ScriptStep::Kind::Hold) || text("release", ScriptStep::Kind::Release) ||
                  text("click", ScriptStep::Kind::Click) || text("screenshot", ScriptStep::Kind::Screenshot) ||
-                 text("waitFor", ScriptStep::Kind::WaitFor) || text("replay", ScriptStep::Kind::Replay))) {
-      error = where + "unknown step; use wait, frames, hold, release, click, screenshot, waitFor or replay";
-      return false;
+                 text("waitFor", ScriptStep::Kind::WaitFor) || text("replay", ScriptStep::Kind::Replay) ||
+                 text("key", ScriptStep::Kind::Key) || text("keyDown", ScriptStep::Kind::KeyDown) ||
+                 text("keyUp", ScriptStep::Kind::KeyUp) || text("pad", ScriptStep::Kind::Pad) ||
+                 text("padDown", ScriptStep::Kind::PadDown) || text("padUp", ScriptStep::Kind::PadUp) ||
+                 text("expectFocus", ScriptStep::Kind::ExpectFocus))) {
+      if (s.contains("windowFocus") && s["windowFocus"].is_boolean()) {
+        step.kind = ScriptStep::Kind::WindowFocus;
+        step.flag = s["windowFocus"].get<bool>();
+      } else {
+        error = where + "unknown step; use wait, frames, hold, release, click, screenshot, waitFor, replay, key, "
+                        "keyDown, keyUp, pad, padDown, padUp, expectFocus or windowFocus (true or false)";
+        return false;
+      }
     }
     if (!error.empty()) return false;
+    bool isKey = step.kind == ScriptStep::Kind::Key || step.kind == ScriptStep::Kind::KeyDown ||
+                 step.kind == ScriptStep::Kind::KeyUp;
+    bool isPad = step.kind == ScriptStep::Kind::Pad || step.kind == ScriptStep::Kind::PadDown ||
+                 step.kind == ScriptStep::Kind::PadUp;
+    if (isKey && (step.text == "Unknown" || KeyFromName(step.text) == Key::Unknown)) {
+      error = where + "no key named \"" + step.text + "\" (names as in \"Space\", \"Return\", \"Left\", \"P\")";
+      return false;
+    }
+    if (isPad && !PadButtonFromName(step.text)) {
+      error = where + "no pad button named \"" + step.text + "\" (names as in \"A\", \"Start\", \"DpadLeft\")";
+      return false;
+    }
+    if (s.contains("via")) {
+      std::string via = s["via"].is_string() ? s["via"].get<std::string>() : "";
+      if (step.kind != ScriptStep::Kind::Replay || (via != "keys" && via != "pad" && via != "controls")) {
+        error = where + "\"via\" is \"keys\", \"pad\" or \"controls\", on a replay";
+        return false;
+      }
+      step.via = via == "keys" ? ScriptStep::Via::Keys : via == "pad" ? ScriptStep::Via::Pad : ScriptStep::Via::Controls;
+    }
     if (s.contains("timeout") && s["timeout"].is_number()) step.timeout = s["timeout"].get<double>();
     if (s.contains("ifShown")) {
       if (step.kind != ScriptStep::Kind::Click || !s["ifShown"].is_boolean()) {

@@ -15,14 +15,26 @@ namespace rb {
 // begins with the frame (as at a level start), and ends after its last change.
 // A click with "ifShown": true is skipped when its button is not shown (an offer that a
 // random roll may or may not bring up).
+// Devices, fed as a real keyboard or pad would be: {"key": "Down"} and {"pad": "A"} tap
+// (down now, up the next frame, one frame per tap); {"keyDown"/"keyUp": "Right"} and
+// {"padDown"/"padUp": "DpadRight"} hold and let go; a replay with "via": "keys" or "pad"
+// presses each control's first key or pad button instead of setting the control.
+// {"expectFocus": "Main/Menu/PlayBtn"} fails the run unless that button has the menu
+// focus; {"windowFocus": false} acts as the window losing (true: regaining) the focus.
 struct ScriptStep {
-  enum class Kind { Wait, Frames, Hold, Release, Click, Screenshot, WaitFor, Replay };
+  enum class Kind {
+    Wait, Frames, Hold, Release, Click, Screenshot, WaitFor, Replay,
+    Key, KeyDown, KeyUp, Pad, PadDown, PadUp, ExpectFocus, WindowFocus
+  };
+  enum class Via { Controls, Keys, Pad };
   Kind kind;
   double seconds = 0;
   long frames = 0;
   std::string text;  // control name, object path or file
   double timeout = 10;
   bool ifShown = false;
+  Via via = Via::Controls;  // replay steps
+  bool flag = false;        // windowFocus
 };
 
 class Script {

@@ -28,6 +28,10 @@ struct PopupSettingMessage {
 struct PopupSelectLangagueMessage {
   static constexpr const char* kMessageName = "PopupSelectLangague::Message";
 };
+// The settings screen's controls button: the remapping screen opens above it.
+struct PopupControlsMessage {
+  static constexpr const char* kMessageName = "PopupControls::Message";
+};
 struct PopupRatingMessage {
   static constexpr const char* kMessageName = "PopupRating::Message";
 };

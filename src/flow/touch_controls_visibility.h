@@ -5,9 +5,10 @@
 
 namespace rb {
 
-// On desktop the on-screen hold buttons get in the way once the player uses the
-// keyboard or a pad: their pictures hide then, and come back with the next touch
-// or click. The buttons keep working either way (a key still holds its button).
+// The on-screen hold buttons are for touch screens: their pictures show from the
+// first frame only on a device with a touch screen, or once a touch was seen, and
+// hide while the player uses the keyboard or a pad. After a touch the mouse shows
+// them too. The buttons keep working either way (a key still holds its button).
 class TouchControlsVisibility : public Component {
  public:
   static void Describe(TypeBuilder<TouchControlsVisibility>&) {}
@@ -17,8 +18,9 @@ class TouchControlsVisibility : public Component {
   void Start() override;
 
  private:
-  void Show(bool shown);
-  bool _shown = true;
+  void Show(bool shown, bool force = false);
+  bool _shown = false;
+  bool _touchSeen = false;
 };
 
 }  // namespace rb

@@ -14,6 +14,7 @@ namespace rb {
 void PopupSetting::Describe(TypeBuilder<PopupSetting>& t) {
   t.Field("_canvas", &PopupSetting::_canvas)
       .Field("_langugeBtn", &PopupSetting::_langugeBtn)
+      .Field("_controlsBtn", &PopupSetting::_controlsBtn)
       .Field("_musicBtn", &PopupSetting::_musicBtn)
       .Field("_soundBtn", &PopupSetting::_soundBtn)
       .Field("_closeBtn", &PopupSetting::_closeBtn)
@@ -40,6 +41,8 @@ void PopupSetting::Start() {
   };
   // The settings screen stays open beneath the language screen.
   wire(_langugeBtn, [] { MessageBroker::Default().Publish(PopupSelectLangague::Message{}); });
+  // The controls screen opens above; this one stays beneath, as for the language.
+  wire(_controlsBtn, [] { MessageBroker::Default().Publish(PopupControlsMessage{}); });
   wire(_closeBtn, [this] { Close(); });
   bag() += BindSwitchButton(_soundBtn, GameData::Instance().Sound());
   bag() += BindSwitchButton(_musicBtn, GameData::Instance().Music());

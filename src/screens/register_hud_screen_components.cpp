@@ -3,6 +3,8 @@
 #include "platform/scene/component_registry.h"
 #include "screens/coin_game_ui.h"
 #include "screens/game_play_ui.h"
+#include "screens/pause_shortcuts.h"
+#include "screens/popup_controls.h"
 #include "screens/popup_pause.h"
 #include "screens/popup_rating.h"
 #include "screens/popup_select_langague.h"
@@ -14,7 +16,9 @@ namespace rb {
 void RegisterHudScreenComponents() {
   auto& r = ComponentRegistry::Instance();
   r.Register<PopupPause>("PopupPause");
+  r.Register<PauseShortcuts>("PauseShortcuts");
   r.Register<PopupSetting>("PopupSetting");
+  r.Register<PopupControls>("PopupControls");
   r.Register<PopupSelectLangague>("PopupSelectLangague");
   r.Register<PopupRating>("PopupRating");
   r.Register<GamePlayUi>("GamePlayUi");

@@ -85,6 +85,31 @@ TEST(Script, ReadsStepsAndNamesTheBadOne) {
   EXPECT_NE(error.find("ifShown"), std::string::npos) << error;
 }
 
+TEST(Script, DeviceStepsNameTheirKeysAndButtonsOrSayWhatIsWrong) {
+  Script script;
+  std::string error;
+  ASSERT_TRUE(script.Parse(R"([{"key": "Return"}, {"padDown": "DpadLeft"}, {"replay": "r.json", "via": "pad"},
+                               {"expectFocus": "Main/Play"}, {"windowFocus": false}])",
+                           "s.json", error))
+      << error;
+  EXPECT_EQ(script.steps()[2].via, ScriptStep::Via::Pad);
+  EXPECT_EQ(script.steps()[4].kind, ScriptStep::Kind::WindowFocus);
+  struct Case {
+    const char* json;
+    const char* says;
+  } cases[] = {
+      {R"([{"key": "Enter"}])", "no key named \"Enter\""},
+      {R"([{"key": "Unknown"}])", "no key named \"Unknown\""},
+      {R"([{"pad": "Triangle"}])", "no pad button named \"Triangle\""},
+      {R"([{"click": "A", "via": "keys"}])", "\"via\" is"},
+      {R"([{"windowFocus": "no"}])", "unknown step"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(script.Parse(c.json, "s.json", error)) << c.json;
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
+}
+
 int RunMain(std::vector<std::string> args) {
   args.insert(args.begin(), "rollbound");
   std::vector<char*> argv;

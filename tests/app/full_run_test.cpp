@@ -162,5 +162,22 @@ TEST(MenusScript, PlaysWorldOneBuysASkinAndShortensTheCoolDown) {
   EXPECT_EQ(store["Coin"], report["coinBalance"]);
 }
 
+// tests/scripts/keyboard_menus_run.json and pad_menus_run.json: the world menu, level 1
+// won, level 2 paused and left for the level select, the shop, the settings and the
+// controls screen (a remap, then a reset) and back, with key or pad presses only: they
+// go through the same input path as a real device, and each focus move is checked.
+TEST(DeviceScripts, KeyboardAndPadAloneGoThroughEveryScreenAndBack) {
+  for (const char* file : {"tests/scripts/keyboard_menus_run.json", "tests/scripts/pad_menus_run.json"}) {
+    auto [report, log, code] = RunScript(file);
+    EXPECT_EQ(code, 0) << file << ": " << report.value("errors", nlohmann::json::array()).dump();
+    EXPECT_FALSE(report.contains("contentErrors")) << file;
+    EXPECT_EQ(report["screens"], (std::vector<std::string>{"menu", "game_play", "win", "game_play", "pause",
+                                                          "selectLevel", "menu", "shop", "menu", "setting"}))
+        << file;
+    EXPECT_EQ(report["store"]["Star_Level_1"], 2) << file << ": level 1 won through the device";
+    EXPECT_FALSE(report["store"].contains("Controls")) << file << ": the reset dropped the remap";
+  }
+}
+
 }  // namespace
 }  // namespace rb

@@ -65,6 +65,15 @@ class ScreensGame {
     game.Step();
   }
 
+  // A key or pad button pressed for a frame and let go the next, as a player's tap.
+  void Press(InputEvent down) {
+    game.engine().Feed(down);
+    game.Step();
+    down.kind = down.kind == InputEventKind::KeyDown ? InputEventKind::KeyUp : InputEventKind::PadButtonUp;
+    game.engine().Feed(down);
+    game.Step();
+  }
+
   HeadlessGame game;
 };
 

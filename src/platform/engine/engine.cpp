@@ -12,6 +12,7 @@
 #include "platform/base/log.h"
 #include "platform/base/main_thread_dispatcher.h"
 #include "platform/base/settings.h"
+#include "platform/input/controller_mappings.h"
 #include "platform/input/input_event.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/physics_world.h"
@@ -26,6 +27,7 @@
 #include "platform/store/sqlite_store.h"
 #include "platform/tween/register_tween_components.h"
 #include "platform/tween/tween_engine.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/register_ui_components.h"
 #include "platform/ui/ui_event_system.h"
 
@@ -69,6 +71,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
 Engine::~Engine() {
   // Components leave their subsystems while those still exist.
   _scene->Clear();
+  _focus.reset();
   _ui.reset();
   _renderSystem.reset();  // withdraws itself from the scene
   _scene.reset();
@@ -105,7 +108,16 @@ bool Engine::Init(std::string& error) {
   else _audio = std::make_unique<NullAudioDevice>();
   _renderSystem = std::make_unique<RenderSystem>(*_scene, _device.get());
   _ui = std::make_unique<UiEventSystem>();
-  _input->SetPointerInterceptor([this](const InputEvent& e) { return _ui->HandlePointer(*_scene, e); });
+  _focus = std::make_unique<FocusNavigator>();
+  _focus->AttachTo(*_renderSystem);
+  _input->SetPointerInterceptor([this](const InputEvent& e) {
+    _focus->OnPointer(e);
+    return _ui->HandlePointer(*_scene, e);
+  });
+  _input->SetButtonInterceptor([this](const InputEvent& e) { return _focus->HandleButton(*_scene, e); });
+  if (_sdlVideo) _input->SetTouchScreenPresent(SDL_GetNumTouchDevices() > 0);
+  // Pads SDL does not know yet can be described in the data directory.
+  if (_sdlVideo && !_options.dataDir.empty()) LoadControllerMappings(_options.dataDir / "gamecontrollerdb.txt");
   RegisterServices();
   return true;
 }
@@ -118,6 +130,7 @@ void Engine::RegisterServices() {
   s.SetService<InputSystem>(_input.get());
   s.SetService<TweenEngine>(_tweens.get());
   s.SetService<UiEventSystem>(_ui.get());
+  s.SetService<FocusNavigator>(_focus.get());
   s.SetService<AudioDevice>(_audio.get());
   s.SetService<RenderDevice>(_device.get());
   s.SetService<RenderSystem>(_renderSystem.get());
@@ -188,6 +201,7 @@ void Engine::Frame(double realDt) {
   _audio->Update(t.unscaledDeltaTime);
   _scene->RunLateUpdate();
   _scene->FlushDestroyed();
+  _focus->Refresh(*_scene);
   if (_reloadRequested) {
     _reloadRequested = false;
     LoadScene(_scenePath);

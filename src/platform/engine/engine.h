@@ -10,6 +10,7 @@
 namespace rb {
 
 class AudioDevice;
+class FocusNavigator;
 class IKeyValueStore;
 class InputSystem;
 class PhysicsWorld;
@@ -69,6 +70,7 @@ class Engine {
   InputSystem& input() { return *_input; }
   TweenEngine& tweens() { return *_tweens; }
   UiEventSystem& ui() { return *_ui; }
+  FocusNavigator& focus() { return *_focus; }
   AudioDevice& audio() { return *_audio; }
   RenderDevice& renderDevice() { return *_device; }
   RenderSystem& renderSystem() { return *_renderSystem; }
@@ -93,6 +95,7 @@ class Engine {
   std::unique_ptr<InputSystem> _input;
   std::unique_ptr<TweenEngine> _tweens;
   std::unique_ptr<UiEventSystem> _ui;
+  std::unique_ptr<FocusNavigator> _focus;
   std::unique_ptr<PhysicsWorld> _physics;
   std::unique_ptr<Scene> _scene;
   std::string _scenePath;

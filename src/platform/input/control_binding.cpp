@@ -9,6 +9,8 @@ std::vector<ControlBinding> DefaultControlBindings() {
       {"jump", {Key::Space, Key::W, Key::Up}, {PadButton::A}, StickDirection::None},
       {"use", {Key::E}, {PadButton::X}, StickDirection::None},
       {"magnet", {Key::M}, {PadButton::Y}, StickDirection::None},
+      // Escape also closes menus; those take it first, so in play it pauses.
+      {"pause", {Key::P, Key::Escape}, {PadButton::Start}, StickDirection::None},
   };
 }
 

@@ -1,5 +1,6 @@
 #include "platform/input/input_system.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "platform/input/sdl_gamepads.h"
@@ -22,6 +23,66 @@ void InputSystem::SetPointerInterceptor(std::function<bool(const InputEvent&)> i
   _interceptor = std::move(interceptor);
 }
 
+void InputSystem::SetButtonInterceptor(std::function<bool(const InputEvent&)> interceptor) {
+  _buttonInterceptor = std::move(interceptor);
+}
+
+void InputSystem::SetWindowFocused(bool focused) {
+  if (focused == _windowFocused) return;
+  _windowFocused = focused;
+  _onWindowFocusChanged.Emit(focused);
+}
+
+void InputSystem::SetBindings(std::vector<ControlBinding> bindings) {
+  assert(bindings.size() == _bindings.size() && "SetBindings: keep the same controls; only their keys and buttons change");
+  _bindings = std::move(bindings);
+  RefreshControls();
+}
+
+bool InputSystem::Intercepted(const InputEvent& e) {
+  switch (e.kind) {
+    case InputEventKind::KeyDown: {
+      int i = Index(e.key);
+      if (_keys[i]) return false;  // already held by gameplay
+      bool taken = _buttonInterceptor && _buttonInterceptor(e);
+      _interceptedKeys[i] = taken;
+      return taken;
+    }
+    case InputEventKind::KeyUp: {
+      int i = Index(e.key);
+      bool taken = _interceptedKeys[i];
+      _interceptedKeys[i] = false;
+      // The menus hear the release of a press they took (a held arrow stops repeating).
+      if (taken && _buttonInterceptor) _buttonInterceptor(e);
+      return taken;
+    }
+    case InputEventKind::PadButtonDown:
+    case InputEventKind::PadButtonUp: {
+      int b = static_cast<int>(e.padButton);
+      if (b < 0 || b >= kPadButtonCount) return false;
+      auto& taken = _interceptedPadButtons[e.padId];
+      if (e.kind == InputEventKind::PadButtonUp) {
+        bool was = taken[b];
+        taken[b] = false;
+        if (was && _buttonInterceptor) _buttonInterceptor(e);
+        return was;
+      }
+      if (_pads.contains(e.padId) && _pads[e.padId].buttons[b]) return false;
+      taken[b] = _buttonInterceptor && _buttonInterceptor(e);
+      return taken[b];
+    }
+    case InputEventKind::PadAxis:
+      if (_buttonInterceptor) _buttonInterceptor(e);
+      return false;
+    case InputEventKind::PadDisconnected:
+      _interceptedPadButtons.erase(e.padId);
+      if (_buttonInterceptor) _buttonInterceptor(e);
+      return false;
+    default:
+      return false;
+  }
+}
+
 void InputSystem::NoteDevice(InputDevice device) {
   if (device == InputDevice::None || device == _lastDevice) return;
   _lastDevice = device;
@@ -34,6 +95,20 @@ void InputSystem::Feed(const InputEvent& e) {
     case InputEventKind::PointerMove:
     case InputEventKind::PointerUp:
       FeedPointer(e);
+      return;
+    default:
+      break;
+  }
+  if (Intercepted(e)) {
+    // The player still used this device, even if only the menus saw it.
+    if (e.kind == InputEventKind::KeyDown) NoteDevice(InputDevice::Keyboard);
+    if (e.kind == InputEventKind::PadButtonDown) NoteDevice(InputDevice::Gamepad);
+    return;
+  }
+  switch (e.kind) {
+    case InputEventKind::PointerDown:
+    case InputEventKind::PointerMove:
+    case InputEventKind::PointerUp:
       return;
     case InputEventKind::KeyDown: {
       int i = Index(e.key);

@@ -40,6 +40,11 @@ class InputSystem {
   void Feed(const InputEvent& event);
   // Sees pointer events before gameplay; returns true to consume one. Null clears it.
   void SetPointerInterceptor(std::function<bool(const InputEvent&)> interceptor);
+  // Sees key and pad presses (and stick moves) before gameplay, as the UI's menus
+  // do; a consumed key or button press, and its release, never reach the controls.
+  // It hears the releases of the presses it took (its answer does not matter), and
+  // stick moves always reach the controls too. Null clears it.
+  void SetButtonInterceptor(std::function<bool(const InputEvent&)> interceptor);
 
   // Keyboard: held now, went down this frame, went up this frame.
   bool GetKey(Key key) const { return _keys[Index(key)]; }
@@ -72,6 +77,19 @@ class InputSystem {
   void ClearControlOverrides();
   std::vector<std::string> ControlNames() const;
   const std::vector<ControlBinding>& bindings() const { return _bindings; }
+  // Replaces what holds each control; controls keep their names and held state
+  // until the devices say otherwise. Names must match the current bindings.
+  void SetBindings(std::vector<ControlBinding> bindings);
+
+  // Whether the machine has a touch screen (the window path asks SDL at start).
+  bool touchScreenPresent() const { return _touchScreenPresent; }
+  void SetTouchScreenPresent(bool present) { _touchScreenPresent = present; }
+
+  // Whether the game's window has the focus (false while minimised). Headless runs
+  // are always focused unless told otherwise.
+  bool windowFocused() const { return _windowFocused; }
+  void SetWindowFocused(bool focused);
+  Signal<bool>& onWindowFocusChanged() { return _onWindowFocusChanged; }
 
   // The device of the last press (pointer down, key, pad button or stick push).
   InputDevice LastInputDevice() const { return _lastDevice; }
@@ -94,6 +112,8 @@ class InputSystem {
   }
   void NoteDevice(InputDevice device);
   void FeedPointer(const InputEvent& event);
+  // True when the button interceptor took this press or the release of one it took.
+  bool Intercepted(const InputEvent& event);
   bool DeviceHolds(const ControlBinding& binding) const;
   void RefreshControls();
   const ControlState* FindControl(const std::string& name) const;
@@ -108,6 +128,12 @@ class InputSystem {
   bool _pointerTapped = false;
   std::set<std::int64_t> _interceptedPointers;  // presses the interceptor took
   std::function<bool(const InputEvent&)> _interceptor;
+  std::function<bool(const InputEvent&)> _buttonInterceptor;
+  std::bitset<kKeyCount> _interceptedKeys;
+  std::map<int, std::bitset<kPadButtonCount>> _interceptedPadButtons;
+  bool _windowFocused = true;
+  bool _touchScreenPresent = false;
+  Signal<bool> _onWindowFocusChanged;
   InputDevice _lastDevice = InputDevice::None;
   Signal<const std::string&, bool> _onControlChanged;
   Signal<InputDevice> _onLastDeviceChanged;

@@ -9,7 +9,8 @@ namespace rb {
 void Button::Describe(TypeBuilder<Button>& t) {
   t.Field("_interactable", &Button::_interactable)
       .Field("_pressedColor", &Button::_pressedColor)
-      .Field("_disabledColor", &Button::_disabledColor);
+      .Field("_disabledColor", &Button::_disabledColor)
+      .Field("_cancel", &Button::_cancel);
 }
 
 void Button::Start() { ApplyTint(); }

@@ -21,6 +21,9 @@ class Button : public Component {
   bool interactable() const { return _interactable; }
   void SetInteractable(bool interactable);
   bool isPressed() const { return _pressed; }
+  // The button Escape and the pad's B press on its canvas: close or back.
+  bool isCancel() const { return _cancel; }
+  void SetCancel(bool cancel) { _cancel = cancel; }
 
   Signal<>& onClick() { return _onClick; }
   Signal<>& onPointerDown() { return _onPointerDown; }
@@ -44,6 +47,7 @@ class Button : public Component {
   void ApplyTint();
 
   bool _interactable = true;
+  bool _cancel = false;
   Color _pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color _disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
   bool _pressed = false;

@@ -81,7 +81,8 @@ struct DrawWalk {
 void Canvas::Describe(TypeBuilder<Canvas>& t) {
   t.Field("_referenceResolution", &Canvas::_referenceResolution)
       .Field("_matchWidthOrHeight", &Canvas::_matchWidthOrHeight)
-      .Field("_sortingOrder", &Canvas::_sortingOrder);
+      .Field("_sortingOrder", &Canvas::_sortingOrder)
+      .Field("_navigable", &Canvas::_navigable);
 }
 
 void Canvas::SetSortingOrder(int order) {

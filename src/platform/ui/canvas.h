@@ -40,6 +40,10 @@ class Canvas : public Component {
 
   // Draws the tree (the overlay does this every frame while the canvas is shown).
   void Draw(RenderDevice& device);
+  // Whether keys and pads drive its buttons (menus and popups); a HUD shown during
+  // play is not, so the arrows and space keep steering the ball.
+  bool navigable() const { return _navigable; }
+  void SetNavigable(bool navigable) { _navigable = navigable; }
   // Canvases of equal sortingOrder draw (and take the pointer) in the order they were shown.
   long shownSequence() const { return _shownSequence; }
 
@@ -53,6 +57,7 @@ class Canvas : public Component {
   Vec2 _referenceResolution{1280, 720};
   float _matchWidthOrHeight = 0.5f;
   int _sortingOrder = 0;
+  bool _navigable = true;
   long _shownSequence = 0;
   Subscription _overlay;
 };

@@ -163,3 +163,37 @@ TEST(InputSystem, InterceptedPressNeverReachesGameplay) {
 
 }  // namespace
 }  // namespace rb
+
+namespace rb {
+namespace {
+
+// The menus see presses first: one they take never holds a control, nor does its
+// release; a key held before a menu opened still lets go of its control.
+TEST(InputSystemButtons, APressTheMenusTakeNeverReachesTheControls) {
+  InputSystem input;
+  bool menuOpen = false;
+  int seen = 0;
+  input.SetButtonInterceptor([&](const InputEvent&) {
+    ++seen;
+    return menuOpen;
+  });
+  input.Feed(InputEvent::KeyEvent(Key::Right, true));
+  EXPECT_TRUE(input.ControlHeld("right"));
+  menuOpen = true;
+  input.Feed(InputEvent::KeyEvent(Key::Right, false));
+  EXPECT_FALSE(input.ControlHeld("right")) << "the release of a gameplay press is gameplay's";
+  input.Feed(InputEvent::KeyEvent(Key::Space, true));
+  input.Feed(InputEvent::PadButtonEvent(PadButton::A, true));
+  EXPECT_FALSE(input.ControlHeld("jump"));
+  EXPECT_EQ(input.LastInputDevice(), InputDevice::Gamepad) << "the player still picked up the pad";
+  menuOpen = false;
+  input.Feed(InputEvent::KeyEvent(Key::Space, false));
+  input.Feed(InputEvent::PadButtonEvent(PadButton::A, false));
+  EXPECT_FALSE(input.ControlReleasedThisFrame("jump"));
+  EXPECT_EQ(seen, 5) << "the releases of its own presses only";
+  input.Feed(InputEvent::PadAxisEvent(PadAxis::LeftX, -1));
+  EXPECT_TRUE(input.ControlHeld("left")) << "sticks always reach the controls";
+}
+
+}  // namespace
+}  // namespace rb
