@@ -398,10 +398,10 @@ TEST_F(SliderTest, SwitchDrivenSliderFollowsCommandsOnly) {
 
 // The device gallery opens as a scene and its first lever opens its door for the real ball.
 TEST_F(SwitchesTest, GalleryLeverOpensItsDoor) {
-  ASSERT_TRUE(game_->LoadScene("Galleries/Switches"));
+  ASSERT_TRUE(game_->LoadScene("Galleries/Devices"));
   game_->Step(2);
-  GameObject* ball = scene().Find("Switches/Ball");
-  GameObject* door = scene().Find("Switches/Devices/SlideDoor1");
+  GameObject* ball = scene().Find("Devices/Ball");
+  GameObject* door = scene().Find("Devices/Devices/SlideDoor1");
   ASSERT_TRUE(ball && door);
   ball->transform().SetPosition({2, 0.6f, 0});
   game_->Step(3);
