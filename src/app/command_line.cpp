@@ -105,7 +105,7 @@ std::string CommandLine::HelpText() {
   --frames N         stop after N frames
   --replay FILE      feed recorded control states
   --record FILE      record the control states of this run
-  --script FILE      drive the game by steps (wait, frames, hold, release, click, waitFor, replay, screenshot)
+  --script FILE      drive the game by steps (wait, frames, hold, release, click, waitFor, replay, drag, screenshot)
   --screenshot FILE  write a PNG of the last frame
   --overview         with --screenshot and --level: render the whole level
   --data-dir DIR     where the save and settings live (default: $XDG_DATA_HOME/rollbound)

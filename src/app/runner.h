@@ -40,6 +40,8 @@ class Runner {
   void AdvanceScript(double dt);
   // Feeds this frame's changes of a replay step; true once its last change is in.
   bool StepReplay(const ScriptStep& step);
+  // Feeds this frame's pointer event of a drag step (its frame count in `frame`); true once let go.
+  bool StepDrag(const ScriptStep& step, long frame);
   bool Screenshot(const std::string& file);
   int Finish();
 
