@@ -26,7 +26,7 @@ def pair(g, x, switch, make_door, text):
     else:
         g.plate(x + 0.5, 0, [device])
         if switch == "plate+box":
-            g.rope_box(x + 0.5, ROPE_TOP)
+            g.rope_box(x + 0.5, ROPE_TOP, length=3.6)  # a short drop lands it square
         else:
             g.rope_platform(x + 0.5, ROPE_TOP)
     g.label(x + 2, 7.2 if switch != "lever" else 5.5, text)
@@ -74,8 +74,8 @@ def motion_effects(g):
 def build():
     g = Level(0, (-6, -4), (92, 10))
     g.ground([[-7, 0], [93, 0]])
-    g.block(-6.5, 8, 1, 9, name="WallLeft")
-    g.block(92.5, 8, 1, 9, name="WallRight")
+    g.block(-6.5, 8, 1, 13, name="WallLeft")
+    g.block(92.5, 8, 1, 13, name="WallRight")
     switches(g)
     joints(g)
     motion_effects(g)
