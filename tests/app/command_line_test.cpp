@@ -126,6 +126,20 @@ TEST(AppMain, ValidatePassesOnContentAndFailsOnABrokenCopy) {
   std::filesystem::remove_all(dir);
 }
 
+// A gallery is played from the ball's start to a goal; one without either says so.
+TEST(AppMain, ValidateNeedsTheBallAndAGoalInEachGallery) {
+  auto dir = std::filesystem::temp_directory_path() / "rb_gallery_content";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "Galleries");
+  std::ofstream(dir / "Galleries" / "Empty.json") << R"({"name": "Empty", "children": [{"name": "Floor"}]})";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunMain({"--validate", "--content", dir.string()}), 1);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("Empty.json: children: a gallery needs the ball"), std::string::npos) << err;
+  EXPECT_NE(err.find("Empty.json: children: a gallery needs a goal"), std::string::npos) << err;
+  std::filesystem::remove_all(dir);
+}
+
 // Values that would crash a load are content errors, blamed on the map that writes them.
 TEST(AppMain, ValidateReportsAbsurdNumbersAndMistypedKeysInAMap) {
   auto dir = std::filesystem::temp_directory_path() / "rb_validate_absurd";
