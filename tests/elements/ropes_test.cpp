@@ -187,6 +187,24 @@ TEST_F(RopesTest, StrokeCutsTheLinkItCrosses) {
   }
 }
 
+// A quick flick moves and lets go within one frame; the stretch it moved in that
+// frame still cuts.
+TEST_F(RopesTest, FlickReleasedInTheFrameItCrossesStillCuts) {
+  ASSERT_TRUE(Spawn("Camera"));
+  ASSERT_TRUE(Spawn("Elements/CutMouse"));
+  ASSERT_NO_FATAL_FAILURE(HangBox());
+  game_->StepSeconds(0.5);
+  float y = chain_->link(3)->transform().position().y;
+  Pointer(InputEventKind::PointerDown, {-2, y}, InputDevice::Mouse);
+  Camera* camera = Camera::Main(scene());
+  game_->engine().input().BeginFrame();
+  game_->engine().Feed(InputEvent::Pointer(InputEventKind::PointerMove, camera->WorldToScreenPoint({2, y})));
+  game_->engine().Feed(InputEvent::Pointer(InputEventKind::PointerUp, camera->WorldToScreenPoint({2, y})));
+  game_->engine().Frame(Time::kHeadlessFrame);
+  game_->Step(1);
+  EXPECT_EQ(chain_->linkCount(), 6);
+}
+
 // A chain that cannot be built says which chain and why, makes no links and the game goes on.
 TEST_F(RopesTest, BrokenChainsAreReportedAndMakeNoLinks) {
   const std::pair<const char*, const char*> cases[] = {
