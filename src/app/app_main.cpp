@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/content_roots.h"
+#include "app/gallery_validation.h"
 #include "app/level_map_validation.h"
 #include "app/register_app_components.h"
 #include "app/runner.h"
@@ -30,6 +31,8 @@ int Validate(const CommandLine& cl) {
   auto errors = engine.resources().ValidateAll();
   auto levels = ValidateLevelMaps(engine.resources(), root);
   errors.insert(errors.end(), levels.begin(), levels.end());
+  auto galleries = ValidateGalleries(engine.resources(), root);
+  errors.insert(errors.end(), galleries.begin(), galleries.end());
   for (const auto& e : errors) std::cerr << e.ToString() << "\n";
   if (!errors.empty()) {
     std::cerr << "rollbound: " << errors.size() << " content error(s) in " << options.contentRoots.front().string()

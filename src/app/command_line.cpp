@@ -114,7 +114,7 @@ std::string CommandLine::HelpText() {
   --frames N         stop after N frames
   --replay FILE      feed recorded control states
   --record FILE      record the control states of this run
-  --script FILE      drive the game by steps (wait, frames, hold, release, click, waitFor, replay, screenshot)
+  --script FILE      drive the game by steps (wait, frames, hold, release, click, waitFor, replay, drag, screenshot)
   --screenshot FILE  write a PNG of the last frame
   --trace FILE       headless: write where the ball and the camera were on every frame (JSON)
   --overview         with --screenshot and --level or --map: render the whole level

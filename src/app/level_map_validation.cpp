@@ -42,16 +42,22 @@ bool IsWholeScene(const nlohmann::json& tree) {
 
 }  // namespace
 
+std::vector<std::string> JsonResourcesIn(const fs::path& root, const std::string& folder) {
+  std::vector<std::string> out;
+  std::error_code ec;
+  const fs::path dir = root / folder;
+  if (!fs::is_directory(dir, ec)) return out;
+  for (auto& entry : fs::directory_iterator(dir, ec))
+    if (entry.is_regular_file() && entry.path().extension() == ".json")
+      out.push_back(folder + "/" + entry.path().stem().string());
+  return out;
+}
+
 std::vector<JsonError> ValidateLevelMaps(Resources& resources, const fs::path& root) {
   std::vector<JsonError> out;
-  std::error_code ec;
-  // Galleries are played like levels, outside the worlds.
+  // Galleries are played like levels, outside the worlds; one that brings its own camera is a scene.
   for (const char* folder : {"MyMaps", "Galleries"}) {
-    const fs::path maps = root / folder;
-    if (!fs::is_directory(maps, ec)) continue;
-    for (auto& entry : fs::directory_iterator(maps, ec)) {
-      if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-      std::string resourcePath = std::string(folder) + "/" + entry.path().stem().string();
+    for (const std::string& resourcePath : JsonResourcesIn(root, folder)) {
       std::vector<JsonError> errors;
       auto tree = resources.Template(resourcePath, errors);
       // A map that does not even load is reported by the general check already.

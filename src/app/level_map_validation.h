@@ -14,6 +14,9 @@ class Resources;
 // holding no .json file at all. Empty when it can be checked.
 std::string ContentFolderProblem(const std::filesystem::path& root);
 
+// The resource paths ("folder/name") of the .json files right inside root/folder, if any.
+std::vector<std::string> JsonResourcesIn(const std::filesystem::path& root, const std::string& folder);
+
 // Every level map the content ships ("MyMaps/..." and the galleries "Galleries/..."
 // under root) must build a
 // MapManager at its root; one per map that does not.

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 
@@ -20,6 +22,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/run_report.h"
 #include "platform/input/input_system.h"
+#include "platform/render/camera.h"
 #include "platform/render/render_device.h"
 #include "platform/scene/resources.h"
 #include "platform/ui/button.h"
@@ -232,6 +235,12 @@ void Runner::AdvanceScript(double dt) {
       case ScriptStep::Kind::Replay:
         if (!StepReplay(step)) return;
         break;
+      case ScriptStep::Kind::Drag:
+        if (!StepDrag(step, static_cast<long>(_scriptClock))) {
+          _scriptClock += 1;
+          return;
+        }
+        break;
     }
     ++_scriptStep;
     _scriptClock = 0;
@@ -300,6 +309,29 @@ void Runner::CheckFocus(const std::string& path) {
   }
   _errors.push_back("script: frame " + std::to_string(_frame) + ": expected the focus on \"" + path + "\", it is on " +
                     (focused ? "\"" + actual + "\"" : actual) + (_engine->focus().ringShown() ? "" : " (ring hidden)"));
+}
+
+bool Runner::StepDrag(const ScriptStep& step, long frame) {
+  // The last move and the release come on separate frames, so a cutter sees the whole stroke.
+  const long moves = std::max(1L, std::lround(step.seconds / Time::kHeadlessFrame));
+  InputEventKind kind = frame == 0 ? InputEventKind::PointerDown
+                        : frame <= moves ? InputEventKind::PointerMove
+                                         : InputEventKind::PointerUp;
+  double along = std::min(1.0, static_cast<double>(frame) / static_cast<double>(moves)) *
+                 static_cast<double>(step.points.size() - 1);
+  std::size_t leg = std::min(static_cast<std::size_t>(along), step.points.size() - 2);
+  float t = static_cast<float>(along - static_cast<double>(leg));
+  Vec2 at = step.points[leg] + (step.points[leg + 1] - step.points[leg]) * t;
+  if (!step.screen) {
+    Camera* camera = Camera::Main(_engine->scene());
+    if (!camera) {
+      _errors.push_back("script: a drag in world units needs a main camera");
+      return true;
+    }
+    at = camera->WorldToScreenPoint(at);
+  }
+  _engine->input().Feed(InputEvent::Pointer(kind, at));
+  return kind == InputEventKind::PointerUp;
 }
 
 void Runner::HeadlessFrame() {

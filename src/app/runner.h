@@ -45,6 +45,8 @@ class Runner {
   // Feeds a replay's control change as the key or pad button that holds that control.
   void FeedControlAsDevice(const std::string& control, bool held, ScriptStep::Via via, const std::string& label);
   void CheckFocus(const std::string& path);
+  // Feeds this frame's pointer event of a drag step (its frame count in `frame`); true once let go.
+  bool StepDrag(const ScriptStep& step, long frame);
   bool Screenshot(const std::string& file);
   int Finish();
 

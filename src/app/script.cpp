@@ -10,6 +10,28 @@
 
 namespace rb {
 
+namespace {
+bool ParseDrag(const nlohmann::json& s, ScriptStep& step) {
+  const auto& points = s["drag"];
+  if (!points.is_array() || points.size() < 2) return false;
+  for (const auto& p : points) {
+    if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) return false;
+    step.points.push_back({p[0].get<float>(), p[1].get<float>()});
+  }
+  step.kind = ScriptStep::Kind::Drag;
+  step.seconds = 0.25;
+  if (s.contains("seconds")) {
+    if (!s["seconds"].is_number() || !(s["seconds"].get<double>() > 0)) return false;
+    step.seconds = s["seconds"].get<double>();
+  }
+  if (s.contains("screen")) {
+    if (!s["screen"].is_boolean()) return false;
+    step.screen = s["screen"].get<bool>();
+  }
+  return true;
+}
+}  // namespace
+
 bool Script::Load(const std::string& file, std::string& error) {
   std::ifstream in(file);
   if (!in) {
@@ -66,6 +88,11 @@ bool Script::Parse(const std::string& text, const std::string& label, std::strin
       }
       step.kind = ScriptStep::Kind::Frames;
       step.frames = s["frames"].get<long>();
+    } else if (s.contains("drag")) {
+      if (!ParseDrag(s, step)) {
+        error = where + "\"drag\" needs two or more [x, y] points and optional \"seconds\" (above 0) and \"screen\"";
+        return false;
+      }
     } else if (!(text("hold", ScriptStep::Kind::Hold) || text("release", ScriptStep::Kind::Release) ||
                  text("click", ScriptStep::Kind::Click) || text("screenshot", ScriptStep::Kind::Screenshot) ||
                  text("waitFor", ScriptStep::Kind::WaitFor) || text("replay", ScriptStep::Kind::Replay) ||
@@ -77,8 +104,8 @@ bool Script::Parse(const std::string& text, const std::string& label, std::strin
         step.kind = ScriptStep::Kind::WindowFocus;
         step.flag = s["windowFocus"].get<bool>();
       } else {
-        error = where + "unknown step; use wait, frames, hold, release, click, screenshot, waitFor, replay, key, "
-                        "keyDown, keyUp, pad, padDown, padUp, expectFocus or windowFocus (true or false)";
+        error = where + "unknown step; use wait, frames, hold, release, click, screenshot, waitFor, replay, drag, "
+                        "key, keyDown, keyUp, pad, padDown, padUp, expectFocus or windowFocus (true or false)";
         return false;
       }
     }

@@ -3,16 +3,21 @@
 #include <string>
 #include <vector>
 
+#include "core/vec.h"
+
 namespace rb {
 
 // A list of steps that drive a run, read from JSON:
 // [{"wait": 1.5}, {"frames": 30}, {"hold": "right"}, {"release": "right"},
 //  {"click": "Canvas/Panel/ButtonPlay"}, {"screenshot": "out.png"}, {"waitFor": "Canvas/Panel"},
-//  {"replay": "tests/solutions/map_1.json"}]
+//  {"replay": "tests/solutions/map_1.json"}, {"drag": [[2, 5], [4, 5]], "seconds": 0.3}]
 // "wait" counts seconds of real (frame) time; "waitFor" waits until the object is shown
 // (active, its canvases enabled; at most "timeout" seconds, default 10); "replay" feeds a recorded
 // replay whose frame 0 is the first frame from the step's start on which a fixed step
 // begins with the frame (as at a level start), and ends after its last change.
+// "drag" presses the pointer at the first point, moves it along the others over "seconds"
+// (default 0.25) and lets go on the frame after; the points are world units, or logical
+// screen pixels with "screen": true. World points follow the camera as it moves.
 // A click with "ifShown": true is skipped when its button is not shown (an offer that a
 // random roll may or may not bring up).
 // Devices, fed as a real keyboard or pad would be: {"key": "Down"} and {"pad": "A"} tap
@@ -24,7 +29,7 @@ namespace rb {
 struct ScriptStep {
   enum class Kind {
     Wait, Frames, Hold, Release, Click, Screenshot, WaitFor, Replay,
-    Key, KeyDown, KeyUp, Pad, PadDown, PadUp, ExpectFocus, WindowFocus
+    Key, KeyDown, KeyUp, Pad, PadDown, PadUp, ExpectFocus, WindowFocus, Drag
   };
   enum class Via { Controls, Keys, Pad };
   Kind kind;
@@ -35,6 +40,8 @@ struct ScriptStep {
   bool ifShown = false;
   Via via = Via::Controls;  // replay steps
   bool flag = false;        // windowFocus
+  std::vector<Vec2> points;  // drag: the pointer's path
+  bool screen = false;       // drag: points are screen pixels, not world units
 };
 
 class Script {

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/message_broker.h"
 #include "elements/link.h"
+#include "flow/level_messages.h"
 #include "platform/base/log.h"
 #include "platform/physics/hinge_joint_2d.h"
 #include "platform/physics/rigidbody_2d.h"
@@ -42,6 +44,18 @@ GameObject* Chain::link(int index) const {
 void Chain::Start() {
   _settings.breakDistanceSqrt = _settings.breakDistance * _settings.breakDistance;
   Build();
+  // Built at the next fixed step, once the held bodies are back where they started.
+  bag() += MessageBroker::Default().Receive<ReviveMessage>([this](const ReviveMessage&) { _rebuildAfterRevive = true; });
+}
+
+void Chain::Rebuild() {
+  for (auto& handle : _links)
+    if (GameObject* link = handle.Get(); link && !link->IsDestroyed()) {
+      if (Rigidbody2D* rb = link->GetComponent<Rigidbody2D>()) rb->SetSimulated(false);
+      scene().Destroy(*link);
+    }
+  _links.clear();
+  Build();
 }
 
 void Chain::Build() {
@@ -77,6 +91,7 @@ void Chain::Build() {
     if (!made) return;
     previous = made->GetComponent<Rigidbody2D>();
   }
+  _built = linkCount();
   if (b && !_links.empty()) {
     // The last link also holds the far anchor, by the end of the link.
     GameObject* last = _links.back().Get();
@@ -126,6 +141,11 @@ GameObject* Chain::AddLink(Vec2 centre, float degrees, float halfSpan, Rigidbody
 }
 
 void Chain::FixedUpdate() {
+  if (_rebuildAfterRevive) {
+    _rebuildAfterRevive = false;
+    // A whole chain keeps its links; only a cut one has lost its hold.
+    if (linkCount() < _built) Rebuild();
+  }
   std::vector<GameObject*> broken;
   for (auto& handle : _links) {
     GameObject* object = handle.Get();

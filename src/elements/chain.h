@@ -18,7 +18,9 @@ class Rigidbody2D;
 // from the link template at Start as children of this object and joined end to
 // end with hinges. Each anchor joins the chain to its own body, or to the world
 // when it has none. A link pulled past breakDistance from where it is joined,
-// or cut, is removed, and the two halves fall apart.
+// or cut, is removed, and the two halves fall apart. A revive puts a cut chain back
+// whole between its anchors (as the bodies it holds go back to their starts), so the
+// level can be played again the way it began.
 class Chain : public Component {
  public:
   static void Describe(TypeBuilder<Chain>& t);
@@ -38,6 +40,8 @@ class Chain : public Component {
 
  private:
   void Build();
+  // Drops what is left of the links and builds the chain afresh.
+  void Rebuild();
   GameObject* AddLink(Vec2 centre, float degrees, float halfSpan, Rigidbody2D* previous);
   bool Overstretched(const HingeJoint2D& hinge) const;
   void Sever(GameObject& link);
@@ -51,6 +55,8 @@ class Chain : public Component {
   RigidBody2DSettings _settings;
 
   std::vector<Handle<GameObject>> _links;
+  int _built = 0;              // links the chain was made with
+  bool _rebuildAfterRevive = false;
 };
 
 }  // namespace rb

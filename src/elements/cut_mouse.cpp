@@ -27,13 +27,13 @@ void CutMouse::Update() {
       currentMouse = pointer;
       _trail.clear();
     }
-    if (input->PointerReleasedThisFrame()) {
-      cutOn = false;
-    } else if (cutOn) {
+    if (cutOn) {
+      // The stretch moved in the frame of the release counts too: a quick flick lets go at once.
       currentMouse = pointer;
       Cut(oldMouse.xy(), currentMouse.xy());
       _trail.push_back({currentMouse.xy(), now});
     }
+    if (input->PointerReleasedThisFrame()) cutOn = false;
   }
   oldMouse = currentMouse;
   DrawTrail(now);

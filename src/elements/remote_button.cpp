@@ -12,7 +12,10 @@ namespace rb {
 
 namespace {
 
+// A body's own sensors (the ball's danger and magnet reach) reach far past it; only
+// its solid shapes stand on the plate.
 bool IsDynamicBody(const Collider2D& other) {
+  if (other.isTrigger()) return false;
   Rigidbody2D* body = other.attachedRigidbody();
   return body && body->bodyType() == RigidbodyType2D::Dynamic;
 }

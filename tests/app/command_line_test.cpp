@@ -110,6 +110,28 @@ TEST(Script, DeviceStepsNameTheirKeysAndButtonsOrSayWhatIsWrong) {
   }
 }
 
+TEST(Script, ReadsADragAndRefusesABadOne) {
+  Script script;
+  std::string error;
+  ASSERT_TRUE(script.Parse(R"([{"drag": [[1, 2], [3, 4], [5, 2]], "seconds": 0.5, "screen": true}, {"drag": [[0, 0], [1, 0]]}])",
+                           "s.json", error))
+      << error;
+  const ScriptStep& drag = script.steps()[0];
+  EXPECT_EQ(drag.kind, ScriptStep::Kind::Drag);
+  ASSERT_EQ(drag.points.size(), 3u);
+  EXPECT_FLOAT_EQ(drag.points[1].y, 4);
+  EXPECT_DOUBLE_EQ(drag.seconds, 0.5);
+  EXPECT_TRUE(drag.screen);
+  EXPECT_DOUBLE_EQ(script.steps()[1].seconds, 0.25) << "a quarter second unless told";
+  EXPECT_FALSE(script.steps()[1].screen) << "world units unless told";
+  for (const char* bad : {R"({"drag": [[1, 2]]})", R"({"drag": [[1, 2], [3]]})", R"({"drag": [[1, 2], ["a", 3]]})",
+                          R"({"drag": "Rope1"})", R"({"drag": [[1, 2], [3, 4]], "seconds": 0})",
+                          R"({"drag": [[1, 2], [3, 4]], "screen": 1})"}) {
+    EXPECT_FALSE(script.Parse(std::string("[{\"wait\": 1}, ") + bad + "]", "s.json", error)) << bad;
+    EXPECT_NE(error.find("s.json: [1]: \"drag\""), std::string::npos) << error;
+  }
+}
+
 int RunMain(std::vector<std::string> args) {
   args.insert(args.begin(), "rollbound");
   std::vector<char*> argv;
@@ -127,6 +149,20 @@ TEST(AppMain, ValidatePassesOnContentAndFailsOnABrokenCopy) {
   EXPECT_EQ(RunMain({"--validate", "--content", dir.string()}), 1);
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("Bad.json: components[0].mass"), std::string::npos) << err;
+  std::filesystem::remove_all(dir);
+}
+
+// A gallery is played from the ball's start to a goal; one without either says so.
+TEST(AppMain, ValidateNeedsTheBallAndAGoalInEachGallery) {
+  auto dir = std::filesystem::temp_directory_path() / "rb_gallery_content";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "Galleries");
+  std::ofstream(dir / "Galleries" / "Empty.json") << R"({"name": "Empty", "children": [{"name": "Floor"}]})";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunMain({"--validate", "--content", dir.string()}), 1);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("Empty.json: children: a gallery needs the ball"), std::string::npos) << err;
+  EXPECT_NE(err.find("Empty.json: children: a gallery needs a goal"), std::string::npos) << err;
   std::filesystem::remove_all(dir);
 }
 

@@ -9,7 +9,10 @@
 
 #include "app/command_line.h"
 #include "app/runner.h"
+#include "elements/chain.h"
 #include "platform/base/log.h"
+#include "platform/engine/engine.h"
+#include "platform/scene/scene.h"
 
 namespace rb {
 namespace {
@@ -84,6 +87,41 @@ TEST(FullRun, PlaysTwoLevelsThroughEveryScreenToTheMenu) {
   for (const char* sound : {"MusicMenu", "MusicGamePlay", "CheckPoint", "Star", "coin", "PlayerHurt", "Revive",
                             "Destination", "win", "coin2", "ClickBtn"})
     EXPECT_NE(std::find(log.begin(), log.end(), sound), log.end()) << sound;
+}
+
+// tests/scripts/devices_run.json through the device gallery: levers opening a sliding and
+// a two-leaf door, a rope cut with a pointer drag so its box holds a plate down, both ropes
+// of a platform cut onto the next plate, a self-moving door, a lever and a slider, then
+// the goal at the far end.
+TEST(FullRun, DeviceGalleryIsPlayedThroughByCuttingItsRopes) {
+  WorkingDirectory root(RepoRoot());
+  CommandLine cl;
+  cl.headless = true;
+  cl.scene = "Galleries/Devices";
+  cl.scriptFile = "tests/scripts/devices_run.json";
+  Runner runner(cl);
+  ASSERT_TRUE(runner.Start());
+  const char* ropes[] = {"Devices/Devices/RopeBox1", "Devices/Devices/RopePlatform1/RopeLeft",
+                         "Devices/Devices/RopePlatform1/RopeRight"};
+  auto links = [&](const char* path) {
+    GameObject* rope = runner.engine().scene().Find(path);
+    Chain* chain = rope ? rope->GetComponent<Chain>() : nullptr;
+    return chain ? chain->linkCount() : -1;
+  };
+  runner.HeadlessFrame();  // the ropes build their links on the first frame
+  std::vector<int> built;
+  for (const char* rope : ropes) built.push_back(links(rope));
+  testing::internal::CaptureStdout();
+  int code = runner.Run();
+  testing::internal::GetCapturedStdout();
+  auto report = runner.Report();
+  EXPECT_EQ(code, 0) << report.value("errors", nlohmann::json::array()).dump();
+  EXPECT_FALSE(report.contains("contentErrors")) << report["contentErrors"].dump();
+  for (std::size_t i = 0; i < built.size(); ++i) {
+    EXPECT_GT(built[i], 1) << ropes[i];
+    EXPECT_LT(links(ropes[i]), built[i]) << ropes[i] << " was not cut";
+  }
+  EXPECT_TRUE(report["won"].get<bool>());
 }
 
 std::vector<nlohmann::json> ReadLines(const std::filesystem::path& file) {

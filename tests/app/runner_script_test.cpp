@@ -20,9 +20,10 @@ std::filesystem::path TempFile(const std::string& name, const std::string& text)
   return file;
 }
 
-std::unique_ptr<Runner> StartScript(const std::filesystem::path& script) {
+std::unique_ptr<Runner> StartScript(const std::filesystem::path& script, const std::string& scene = "") {
   CommandLine cl;
   cl.headless = true;
+  cl.scene = scene;
   cl.scriptFile = script.string();
   auto runner = std::make_unique<Runner>(cl);
   if (!runner->Start()) return nullptr;
@@ -80,6 +81,36 @@ TEST(RunnerScript, HiddenScreenButtonsAreNotShown) {
   EXPECT_NE(errors[0].get<std::string>().find("gave up waiting for \"Main/PopupContinue/Panel/VideoBig\""),
             std::string::npos);
   EXPECT_NE(errors[1].get<std::string>().find("not shown"), std::string::npos);
+  std::filesystem::remove(script);
+}
+
+// A drag presses where it starts, moves along its points over its seconds and lets go
+// on the frame after the last move, so a stroke's last stretch is seen before the release.
+TEST(RunnerScript, DragStepPressesMovesAndReleasesThePointer) {
+  auto script = TempFile("rb_script_drag.json", R"([{"drag": [[600, 200], [640, 200], [640, 240]], "seconds": 0.0667,
+      "screen": true}, {"hold": "jump"}])");
+  auto runner = StartScript(script, "Galleries/Devices");
+  ASSERT_TRUE(runner);
+  struct Seen {
+    bool pressed, held, released;
+    Vec2 at;
+  };
+  std::vector<Seen> seen;
+  InputSystem& input = runner->engine().input();
+  for (int frame = 0; frame < 7; ++frame) {
+    runner->HeadlessFrame();
+    seen.push_back({input.PointerPressedThisFrame(), input.PointerDown(), input.PointerReleasedThisFrame(),
+                    input.PointerPosition()});
+  }
+  ASSERT_TRUE(seen[0].pressed && seen[0].held);
+  EXPECT_FLOAT_EQ(seen[0].at.x, 600);
+  EXPECT_FLOAT_EQ(seen[2].at.x, 640) << "half way, at the corner";
+  EXPECT_FLOAT_EQ(seen[2].at.y, 200);
+  EXPECT_FLOAT_EQ(seen[4].at.y, 240);
+  EXPECT_TRUE(seen[4].held && !seen[4].released) << "the last move is not the release";
+  EXPECT_TRUE(seen[5].released && !seen[5].held);
+  EXPECT_TRUE(input.ControlHeld("jump"));
+  EXPECT_EQ(Errors(*runner), "[]");
   std::filesystem::remove(script);
 }
 

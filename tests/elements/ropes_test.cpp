@@ -1,4 +1,6 @@
+#include "core/message_broker.h"
 #include "elements/chain.h"
+#include "flow/level_messages.h"
 #include "elements/cut_mouse.h"
 #include "elements/link.h"
 #include "elements_test.h"
@@ -107,6 +109,48 @@ TEST_F(RopesTest, CutAtALinkSnapsDropsTheBoxAndLeavesTheUpperHalfHanging) {
   EXPECT_NEAR(upper->transform().position().y, 1.8f, 0.3f) << "the upper half still hangs";
 }
 
+// A revive puts the cut rope back whole with its box hanging from it, as the level
+// began, and it can be cut again; a box put back in the air without its rope would
+// fall at once and its drop could not be played again.
+TEST_F(RopesTest, ReviveHangsTheBoxOnAWholeRopeAgain) {
+  ASSERT_NO_FATAL_FAILURE(HangBox());
+  float start = BoxY();
+  chain_->CutMe(*chain_->link(3));
+  game_->StepSeconds(1);
+  ASSERT_LT(BoxY(), start - 3);
+  MessageBroker::Default().Publish(ReviveMessage(true));
+  game_->StepSeconds(1);
+  ASSERT_EQ(chain_->linkCount(), 7);
+  for (int i = 0; i < 7; ++i) EXPECT_TRUE(chain_->link(i)) << i;
+  EXPECT_NEAR(BoxY(), start, 0.2f) << "the box hangs where it started";
+  chain_->CutMe(*chain_->link(3));
+  game_->StepSeconds(1);
+  EXPECT_LT(BoxY(), start - 3) << "and drops again when cut";
+}
+
+// The platform on two ropes goes back up on both, whole.
+TEST_F(RopesTest, ReviveHangsThePlatformOnBothRopesAgain) {
+  GameObject* rig = Spawn("Elements/RopePlatform", {0, 3, 0});
+  ASSERT_TRUE(rig);
+  game_->Step(2);
+  GameObject& platform = rig->transform().Find("Platform")->gameObject();
+  float start = platform.transform().position().y;
+  std::vector<Chain*> ropes;
+  for (const char* name : {"RopeLeft", "RopeRight"})
+    ropes.push_back(rig->transform().Find(name)->gameObject().GetComponent<Chain>());
+  std::vector<int> built;
+  for (Chain* rope : ropes) {
+    built.push_back(rope->linkCount());
+    rope->CutMe(*rope->link(2));
+  }
+  game_->StepSeconds(1);
+  ASSERT_LT(platform.transform().position().y, start - 3);
+  MessageBroker::Default().Publish(ReviveMessage(true));
+  game_->StepSeconds(1);
+  for (std::size_t i = 0; i < ropes.size(); ++i) EXPECT_EQ(ropes[i]->linkCount(), built[i]);
+  EXPECT_NEAR(platform.transform().position().y, start, 0.2f);
+}
+
 TEST_F(RopesTest, LinkPulledPastBreakDistanceBreaks) {
   ASSERT_NO_FATAL_FAILURE(HangBox("FixtureRopeBoxFragile"));
   game_->StepSeconds(1);
@@ -141,6 +185,24 @@ TEST_F(RopesTest, StrokeCutsTheLinkItCrosses) {
     game_->StepSeconds(0.5);
     EXPECT_EQ(cutter->GetComponent<LineRenderer>()->positionCount(), 0) << "and fades";
   }
+}
+
+// A quick flick moves and lets go within one frame; the stretch it moved in that
+// frame still cuts.
+TEST_F(RopesTest, FlickReleasedInTheFrameItCrossesStillCuts) {
+  ASSERT_TRUE(Spawn("Camera"));
+  ASSERT_TRUE(Spawn("Elements/CutMouse"));
+  ASSERT_NO_FATAL_FAILURE(HangBox());
+  game_->StepSeconds(0.5);
+  float y = chain_->link(3)->transform().position().y;
+  Pointer(InputEventKind::PointerDown, {-2, y}, InputDevice::Mouse);
+  Camera* camera = Camera::Main(scene());
+  game_->engine().input().BeginFrame();
+  game_->engine().Feed(InputEvent::Pointer(InputEventKind::PointerMove, camera->WorldToScreenPoint({2, y})));
+  game_->engine().Feed(InputEvent::Pointer(InputEventKind::PointerUp, camera->WorldToScreenPoint({2, y})));
+  game_->engine().Frame(Time::kHeadlessFrame);
+  game_->Step(1);
+  EXPECT_EQ(chain_->linkCount(), 6);
 }
 
 // A chain that cannot be built says which chain and why, makes no links and the game goes on.

@@ -314,6 +314,18 @@ TEST_F(PlateTest, OnlyDynamicBodiesPressAndTheyAlwaysRelease) {
   EXPECT_FALSE(plate_->GetComponent<RemoteButton>()->pressed());
 }
 
+// The ball's wide sensors (danger, magnet reach) are not the ball: only its body presses.
+TEST_F(PlateTest, TheBallsSensorsDoNotPressThePlate) {
+  GameObject* ball = Spawn("Ball", {-1.4f, 0.5f, 0});
+  ASSERT_TRUE(ball);
+  ball->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+  game_->Step(3);
+  EXPECT_TRUE(spy_->got.empty()) << "pressed from 0.5 units away";
+  ball->transform().SetPosition({-0.4f, 0.5f, 0});
+  game_->Step(3);
+  EXPECT_EQ(spy_->Changes(), (std::vector{S1}));
+}
+
 // A body that stays on the plate through a revive has its press said again, so a
 // door the revive put back opens once more.
 TEST_F(PlateTest, ReviveWithABodyStillOnThePlateRepeatsThePress) {
@@ -398,10 +410,10 @@ TEST_F(SliderTest, SwitchDrivenSliderFollowsCommandsOnly) {
 
 // The device gallery opens as a scene and its first lever opens its door for the real ball.
 TEST_F(SwitchesTest, GalleryLeverOpensItsDoor) {
-  ASSERT_TRUE(game_->LoadScene("Galleries/Switches"));
+  ASSERT_TRUE(game_->LoadScene("Galleries/Devices"));
   game_->Step(2);
-  GameObject* ball = scene().Find("Switches/Ball");
-  GameObject* door = scene().Find("Switches/Devices/SlideDoor1");
+  GameObject* ball = scene().Find("Devices/Ball");
+  GameObject* door = scene().Find("Devices/Devices/SlideDoor1");
   ASSERT_TRUE(ball && door);
   ball->transform().SetPosition({2, 0.6f, 0});
   game_->Step(3);
