@@ -33,7 +33,8 @@ std::vector<JsonError> ValidateGalleries(Resources& resources, const fs::path& r
     auto tree = resources.Json(resourcePath, &error);
     // A gallery that does not even parse is reported by the general check already.
     if (!tree) continue;
-    if (!Places(*tree, "Ball"))
+    // A gallery map is played in the main scene, which brings the ball.
+    if (!HasMapManager(*tree) && !Places(*tree, "Ball"))
       out.push_back({resources.FileLabel(resourcePath), "children",
                      "a gallery needs the ball; add {\"template\": \"Ball\", \"name\": \"Ball\", \"position\": [...]}"});
     bool hasGoal = false;

@@ -17,8 +17,6 @@ std::string ContentFolderProblem(const fs::path& root) {
   return "the content folder " + root.string() + " holds no .json file: nothing to check";
 }
 
-namespace {
-
 bool HasMapManager(const nlohmann::json& tree) {
   auto components = tree.find("components");
   if (components == tree.end() || !components->is_array()) return false;
@@ -26,6 +24,8 @@ bool HasMapManager(const nlohmann::json& tree) {
     if (c.is_object() && c.value("type", nlohmann::json()).is_string() && c["type"] == "MapManager") return true;
   return false;
 }
+
+namespace {
 
 // A gallery may be a whole scene of its own (opened with --scene): it brings its camera.
 bool IsWholeScene(const nlohmann::json& tree) {
