@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/fps_counter.h"
 #include "app/replay.h"
 #include "app/script.h"
 #include "core/subscription.h"
@@ -68,6 +69,8 @@ class Runner {
   Subscription _spy;
   Subscription _logSink;
   Subscription _levelStart;
+  FpsCounter _fps;
+  Subscription _fpsOverlay;
 };
 
 }  // namespace rb
