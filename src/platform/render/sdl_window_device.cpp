@@ -31,6 +31,7 @@ std::unique_ptr<SdlWindowDevice> SdlWindowDevice::Create(const Options& options,
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // Hidden until ready, so the player sees one window appear, already sized and with its icon.
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   auto open = [&](Uint32 extra) {
     return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                             options.height, flags | extra);
@@ -38,6 +39,9 @@ std::unique_ptr<SdlWindowDevice> SdlWindowDevice::Create(const Options& options,
   if (FirstRendererUsesGl()) device->_window = open(SDL_WINDOW_OPENGL);
   if (!device->_window) device->_window = open(0);  // no GL library: the software renderer still works
   if (!device->_window) return fail("cannot open a window");
+  device->_fullscreen = options.fullscreen;
+  device->_windowedWidth = options.width;
+  device->_windowedHeight = options.height;
   Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   device->_renderer = SDL_CreateRenderer(device->_window, -1, SDL_RENDERER_ACCELERATED | vsync);
   if (!device->_renderer) device->_renderer = SDL_CreateRenderer(device->_window, -1, SDL_RENDERER_SOFTWARE);
@@ -45,7 +49,6 @@ std::unique_ptr<SdlWindowDevice> SdlWindowDevice::Create(const Options& options,
   SDL_RenderSetLogicalSize(device->_renderer, kLogicalWidth, kLogicalHeight);
   device->_canvas = std::make_unique<SdlCanvas>(device->_renderer);
   if (!options.icon.empty()) device->SetIcon(options.icon);
-  if (options.fullscreen) device->ToggleFullscreen();
   SDL_ShowWindow(device->_window);
   return device;
 }
@@ -116,6 +119,9 @@ void SdlWindowDevice::ToggleFullscreen() {
   if (SDL_SetWindowFullscreen(_window, _fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log::Warning(std::string("cannot change fullscreen: ") + SDL_GetError());
     _fullscreen = !_fullscreen;
+  } else if (!_fullscreen && _windowedWidth > 0) {
+    // A window opened fullscreen has no windowed size of its own yet: give it the stored one.
+    SDL_SetWindowSize(_window, _windowedWidth, _windowedHeight);
   }
 }
 

@@ -26,22 +26,25 @@ TEST(SdlWindowDevice, DrawsAndReadsBackTheLogicalFrame) {
 }
 
 TEST(SdlWindowDevice, OpensShownAtTheAskedSizeAndKeepsItAcrossFullscreen) {
-  std::string error;
-  SdlWindowDevice::Options options;
-  options.width = 960;
-  options.height = 540;
-  options.icon = {Shape{}};
-  auto device = SdlWindowDevice::Create(options, &error);
-  if (!device) GTEST_SKIP() << error;
-  EXPECT_TRUE(SDL_GetWindowFlags(device->window()) & SDL_WINDOW_SHOWN);
-  int w = 0, h = 0;
-  device->WindowedSize(w, h);
-  EXPECT_EQ(w, 960);
-  EXPECT_EQ(h, 540);
-  device->ToggleFullscreen();
-  device->WindowedSize(w, h);
-  EXPECT_EQ(w, 960) << "fullscreen reports the size it returns to";
-  EXPECT_EQ(h, 540);
+  for (bool fullscreen : {false, true}) {
+    std::string error;
+    SdlWindowDevice::Options options;
+    options.width = 960;
+    options.height = 540;
+    options.fullscreen = fullscreen;
+    options.icon = {Shape{}};
+    auto device = SdlWindowDevice::Create(options, &error);
+    if (!device) GTEST_SKIP() << error;
+    EXPECT_TRUE(SDL_GetWindowFlags(device->window()) & SDL_WINDOW_SHOWN);
+    EXPECT_EQ(device->fullscreen(), fullscreen);
+    for (int toggles = 0; toggles < 2; ++toggles) {
+      int w = 0, h = 0;
+      device->WindowedSize(w, h);
+      EXPECT_EQ(w, 960) << "fullscreen " << device->fullscreen() << " reports the size it returns to";
+      EXPECT_EQ(h, 540);
+      device->ToggleFullscreen();
+    }
+  }
 }
 
 }  // namespace
