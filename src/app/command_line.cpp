@@ -34,6 +34,16 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     else if (a == "--help" || a == "-h") cl.help = true;
     else if (a == "--version") cl.version = true;
     else if (a == "--overview") cl.overview = true;
+    else if (a == "--nosound") cl.noSound = true;
+    else if (a == "--show-fps") cl.showFps = true;
+    else if (a == "--fullscreen" || a == "--window") {
+      bool wanted = a == "--fullscreen";
+      if (cl.fullscreen && *cl.fullscreen != wanted) {
+        error = "--fullscreen and --window contradict each other; give one";
+        return std::nullopt;
+      }
+      cl.fullscreen = wanted;
+    }
     else if (a == "--frames") {
       long n = 0;
       if (!value(v)) return std::nullopt;
@@ -110,6 +120,10 @@ std::string CommandLine::HelpText() {
 
   --level N          start level N
   --map PATH         play a map template outside the worlds (Galleries/Elements)
+  --fullscreen       start fullscreen (F11 or alt+Enter switches; the choice is kept)
+  --window           start in a window
+  --nosound          play without sound or music
+  --show-fps         show the frame rate in the top right corner
   --headless         run without window or audio; prints one JSON line at the end
   --frames N         stop after N frames
   --replay FILE      feed recorded control states
@@ -125,7 +139,8 @@ std::string CommandLine::HelpText() {
   --now "Y-M-D h:m:s"  headless: the local time the run starts at (default 2025-01-01 09:00:00)
   --set KEY=VALUE    override a setting (ads.*, analytics.*, attribution.*, scene, remoteConfig.url:
                      the ball tuning's http(s):// or file: source, remoteConfig.timeoutSeconds,
-                     remoteConfig.minimumFetchIntervalSeconds)
+                     remoteConfig.minimumFetchIntervalSeconds, display.vsync: true or false,
+                     display.maxFps: frames per second at most, 0 for no cap)
   --log              keep the debug log on
   --validate         check every file of the content folder and exit
   --help, --version

@@ -28,6 +28,9 @@ struct CommandLine {
   bool help = false;
   bool version = false;
   bool overview = false;               // with --screenshot and --level or --map: the whole level
+  std::optional<bool> fullscreen;      // --fullscreen / --window: this start, over the stored state
+  bool noSound = false;
+  bool showFps = false;
   std::vector<std::pair<std::string, std::string>> settings;  // --set key=value
 
   // Parses argv; on a bad option returns none and writes the reason to error.

@@ -11,6 +11,7 @@
 #include "app/game_report.h"
 #include "app/game_services.h"
 #include "app/level_launcher.h"
+#include "app/level_map_validation.h"
 #include "app/overview.h"
 #include "app/register_app_components.h"
 #include "core/message_broker.h"
@@ -24,6 +25,7 @@
 #include "platform/input/input_system.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_device.h"
+#include "platform/render/render_system.h"
 #include "platform/scene/resources.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -38,6 +40,8 @@ constexpr const char* kDefaultScene = "Scenes/Main";
 constexpr const char* kSandboxScene = "Scenes/Sandbox";
 constexpr long kDefaultHeadlessFrames = 600;
 constexpr std::size_t kMaxReportedMessages = 5000;
+// Above the UI canvases: the counter is read over menus too.
+constexpr int kFpsOverlayOrder = 1 << 30;
 
 // What the player can see: active, under no switched-off canvas. Screens hide by
 // disabling their canvas, so their buttons stay active while hidden.
@@ -55,6 +59,7 @@ Runner::Runner(CommandLine commandLine)
 Runner::~Runner() {
   _spy.Dispose();
   _logSink.Dispose();
+  _fpsOverlay.Dispose();
   _gameReport.reset();
   _engine.reset();
   ResetGameState();
@@ -73,6 +78,10 @@ bool Runner::Start() {
   }
   EngineOptions options;
   options.contentRoots = ContentRoots(_cl.contentDir);
+  if (std::string problem = ContentFolderProblem(options.contentRoots.front()); !problem.empty()) {
+    std::cerr << "rollbound: " << problem << "\n";
+    return false;
+  }
   options.seed = _cl.seed;
   options.settings = _cl.settings;
   if (_cl.headless) {
@@ -84,8 +93,14 @@ bool Runner::Start() {
     if (!_cl.dataDir.empty()) options.dataDir = _cl.dataDir;
   } else {
     options.display = EngineOptions::Display::Window;
-    options.audio = true;
+    options.audio = !_cl.noSound;
+    options.fullscreen = _cl.fullscreen;
     options.dataDir = _cl.dataDir.empty() ? DefaultDataDirectory() : std::filesystem::path(_cl.dataDir);
+  }
+  // Said here, before a store or a log could fail to open inside it.
+  if (!options.dataDir.empty() && !EnsureDirectory(options.dataDir, &error)) {
+    std::cerr << "rollbound: " << error << "\n";
+    return false;
   }
   _engine = std::make_unique<Engine>(options);
   if (!_engine->Init(error)) {
@@ -95,6 +110,11 @@ bool Runner::Start() {
   _engine->scene().SetService<RunReport>(_report.get());
   BindGameServices(*_engine);
   _gameReport->Follow(*_engine, *_report);
+  if (_cl.showFps) {
+    RenderSystem& render = _engine->renderSystem();
+    _fpsOverlay = render.AddOverlay(kFpsOverlayOrder,
+                                    [this, &render](RenderDevice& device) { _fps.Draw(device, render.defaultFontPath()); });
+  }
 
   if (_cl.headless) {
     // A headless run keeps its own local time so cool-downs repeat exactly.
@@ -341,6 +361,7 @@ void Runner::HeadlessFrame() {
   ApplyInputForFrame();
   if (_hasScript) AdvanceScript(Time::kHeadlessFrame);
   RecordControls();
+  _fps.Tick(Time::kHeadlessFrame);
   _engine->Frame(Time::kHeadlessFrame);
   if (!_cl.traceFile.empty()) _trace.Sample(_engine->scene());
   if (_clock) _clock->Advance(Time::kHeadlessFrame);
@@ -378,10 +399,13 @@ int Runner::Run() {
     dt = std::min(dt, 0.1);
     ApplyInputForFrame();
     RecordControls();
+    _fps.Tick(dt);
     _engine->Frame(dt);
     ++_frame;
     if (_cl.frames && _frame >= *_cl.frames) break;
-    int target = std::max(1, _engine->scene().time().targetFrameRate);
+    // display.maxFps caps the rate (0: no cap, vsync alone paces the frames).
+    int target = _engine->settings().GetInt("display.maxFps", _engine->scene().time().targetFrameRate);
+    if (target <= 0) continue;
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
     double budget = 1.0 / target;
     if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));

@@ -6,6 +6,7 @@
 
 #include "app/ball_trace.h"
 #include "app/command_line.h"
+#include "app/fps_counter.h"
 #include "app/replay.h"
 #include "app/script.h"
 #include "core/subscription.h"
@@ -78,6 +79,8 @@ class Runner {
   Subscription _spy;
   Subscription _logSink;
   Subscription _levelStart;
+  FpsCounter _fps;
+  Subscription _fpsOverlay;
 };
 
 }  // namespace rb

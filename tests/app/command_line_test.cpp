@@ -30,6 +30,19 @@ TEST(CommandLine, ParsesEveryOption) {
   EXPECT_TRUE(cl->log);
 }
 
+TEST(CommandLine, WindowAndSoundFlags) {
+  std::string error;
+  auto plain = CommandLine::Parse({}, error);
+  ASSERT_TRUE(plain) << error;
+  EXPECT_FALSE(plain->fullscreen) << "no flag keeps the stored window state";
+  auto cl = CommandLine::Parse({"--fullscreen", "--nosound", "--show-fps", "--set", "display.maxFps=0"}, error);
+  ASSERT_TRUE(cl) << error;
+  EXPECT_EQ(cl->fullscreen, true);
+  EXPECT_TRUE(cl->noSound);
+  EXPECT_TRUE(cl->showFps);
+  EXPECT_EQ(CommandLine::Parse({"--window", "--window"}, error)->fullscreen, false);
+}
+
 TEST(CommandLine, RejectsBadValuesWithTheReason) {
   struct Case {
     std::vector<std::string> args;
@@ -39,6 +52,7 @@ TEST(CommandLine, RejectsBadValuesWithTheReason) {
                         Case{{"--level", "0"}, "--level"}, Case{{"--set", "novalue"}, "key=value"},
                         Case{{"--bogus"}, "unknown option"},
                         Case{{"--level", "2", "--map", "Galleries/Elements"}, "give one"},
+                        Case{{"--fullscreen", "--window"}, "give one"},
                         Case{{"--set", "ads=never"}, "unknown setting \"ads\"; known settings: ads.appKey, ads.availability"}}) {
     std::string error;
     EXPECT_FALSE(CommandLine::Parse(c.args, error));

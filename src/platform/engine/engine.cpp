@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/random.h"
 #include "platform/anim/register_anim_components.h"
@@ -12,6 +13,7 @@
 #include "platform/base/log.h"
 #include "platform/base/main_thread_dispatcher.h"
 #include "platform/base/settings.h"
+#include "platform/engine/window_state.h"
 #include "platform/input/controller_mappings.h"
 #include "platform/input/input_event.h"
 #include "platform/input/input_system.h"
@@ -20,7 +22,9 @@
 #include "platform/render/null_device.h"
 #include "platform/render/offscreen_device.h"
 #include "platform/render/register_render_components.h"
+#include "platform/render/icon_painter.h"
 #include "platform/render/render_system.h"
+#include "platform/render/sprite_asset.h"
 #include "platform/render/sdl_window_device.h"
 #include "platform/scene/resources.h"
 #include "platform/store/memory_store.h"
@@ -37,6 +41,15 @@ namespace {
 // More fixed steps than this in one frame means the machine cannot keep up;
 // dropping time keeps the game responsive instead of spiralling.
 constexpr int kMaxFixedStepsPerFrame = 8;
+constexpr const char* kNoDisplay = "no display: set DISPLAY or use --headless";
+
+// Without a named display SDL may still pick a console or framebuffer driver and
+// take over the screen; a player who forgot --headless wants to be told instead.
+bool DisplayNamed() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+    if (const char* value = std::getenv(name); value && *value) return true;
+  return false;
+}
 }  // namespace
 
 Engine::Engine(EngineOptions options) : _options(std::move(options)) {
@@ -78,6 +91,7 @@ Engine::~Engine() {
   _physics.reset();
   _tweens.reset();
   _audio.reset();
+  SaveWindowState();
   _device.reset();
   if (_sdlVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
 }
@@ -85,14 +99,27 @@ Engine::~Engine() {
 bool Engine::Init(std::string& error) {
   switch (_options.display) {
     case EngineOptions::Display::Window: {
+      if (!DisplayNamed()) {
+        error = kNoDisplay;
+        return false;
+      }
       if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
-        error = std::string("cannot open the display: ") + SDL_GetError();
+        error = std::string(kNoDisplay) + " (" + SDL_GetError() + ")";
         return false;
       }
       _sdlVideo = true;
-      auto window = SdlWindowDevice::Create("Rollbound", &error);
-      if (!window) return false;
-      _device = std::move(window);
+      WindowState state = WindowState::Load(*_store);
+      SdlWindowDevice::Options window;
+      window.width = state.width;
+      window.height = state.height;
+      window.fullscreen = _options.fullscreen.value_or(state.fullscreen);
+      window.vsync = _settings->GetBool("display.vsync", true);
+      std::vector<JsonError> iconErrors;
+      if (auto icon = SpriteAsset::Load(*_resources, kGameIconSprite, iconErrors)) window.icon = icon->shapes;
+      for (const auto& e : iconErrors) Log::Warning("window icon: " + e.ToString());
+      auto device = SdlWindowDevice::Create(window, &error);
+      if (!device) return false;
+      _device = std::move(device);
       break;
     }
     case EngineOptions::Display::Offscreen: {
@@ -120,6 +147,15 @@ bool Engine::Init(std::string& error) {
   if (_sdlVideo && !_options.dataDir.empty()) LoadControllerMappings(_options.dataDir / "gamecontrollerdb.txt");
   RegisterServices();
   return true;
+}
+
+void Engine::SaveWindowState() {
+  auto* window = dynamic_cast<SdlWindowDevice*>(_device.get());
+  if (!window || !_store) return;
+  WindowState state;
+  window->WindowedSize(state.width, state.height);
+  state.fullscreen = window->fullscreen();
+  state.Save(*_store);
 }
 
 void Engine::RegisterServices() {
@@ -153,7 +189,10 @@ bool Engine::PumpEvents() {
     if (event.type == SDL_KEYDOWN && !event.key.repeat) {
       bool altEnter = event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT);
       if (event.key.keysym.sym == SDLK_F11 || altEnter)
-        if (auto* window = dynamic_cast<SdlWindowDevice*>(_device.get())) window->ToggleFullscreen();
+        if (auto* window = dynamic_cast<SdlWindowDevice*>(_device.get())) {
+          window->ToggleFullscreen();
+          SaveWindowState();
+        }
     }
     _input->HandleEvent(event);
   }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ struct EngineOptions {
   std::filesystem::path dataDir;   // empty: an in-memory store, no settings file
   unsigned seed = 1;
   std::vector<std::pair<std::string, std::string>> settings;
+  // Window mode: start fullscreen (true) or windowed (false) whatever was stored.
+  std::optional<bool> fullscreen;
 };
 
 // Owns the platform subsystems and runs the frame in the fixed order:
@@ -83,6 +86,8 @@ class Engine {
 
  private:
   void RegisterServices();
+  // The window's size and fullscreen state go to the store for the next start.
+  void SaveWindowState();
   void FixedSteps();
 
   EngineOptions _options;

@@ -3,11 +3,24 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <string_view>
+
 #include "platform/base/log.h"
+#include "platform/render/icon_painter.h"
 
 namespace rb {
 
-std::unique_ptr<SdlWindowDevice> SdlWindowDevice::Create(const std::string& title, std::string* error) {
+namespace {
+// GL renderers need a GL window; SDL would otherwise destroy and remake the window
+// for them, which maps it twice.
+bool FirstRendererUsesGl() {
+  SDL_RendererInfo info;
+  if (SDL_GetNumRenderDrivers() < 1 || SDL_GetRenderDriverInfo(0, &info) != 0) return false;
+  return std::string_view(info.name).rfind("opengl", 0) == 0;
+}
+}  // namespace
+
+std::unique_ptr<SdlWindowDevice> SdlWindowDevice::Create(const Options& options, std::string* error) {
   std::unique_ptr<SdlWindowDevice> device(new SdlWindowDevice());
   auto fail = [&](const char* what) {
     if (error) *error = std::string(what) + ": " + SDL_GetError();
@@ -16,16 +29,49 @@ std::unique_ptr<SdlWindowDevice> SdlWindowDevice::Create(const std::string& titl
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot start video");
   device->_videoInit = true;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  device->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kLogicalWidth,
-                                     kLogicalHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // Hidden until ready, so the player sees one window appear, already sized and with its icon.
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  auto open = [&](Uint32 extra) {
+    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                            options.height, flags | extra);
+  };
+  if (FirstRendererUsesGl()) device->_window = open(SDL_WINDOW_OPENGL);
+  if (!device->_window) device->_window = open(0);  // no GL library: the software renderer still works
   if (!device->_window) return fail("cannot open a window");
-  device->_renderer =
-      SDL_CreateRenderer(device->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  device->_fullscreen = options.fullscreen;
+  device->_windowedWidth = options.width;
+  device->_windowedHeight = options.height;
+  Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  device->_renderer = SDL_CreateRenderer(device->_window, -1, SDL_RENDERER_ACCELERATED | vsync);
   if (!device->_renderer) device->_renderer = SDL_CreateRenderer(device->_window, -1, SDL_RENDERER_SOFTWARE);
   if (!device->_renderer) return fail("cannot create a renderer");
   SDL_RenderSetLogicalSize(device->_renderer, kLogicalWidth, kLogicalHeight);
   device->_canvas = std::make_unique<SdlCanvas>(device->_renderer);
+  if (!options.icon.empty()) device->SetIcon(options.icon);
+  SDL_ShowWindow(device->_window);
   return device;
+}
+
+void SdlWindowDevice::SetIcon(const std::vector<Shape>& shapes) {
+  std::string error;
+  SDL_Surface* icon = PaintIcon(shapes, kIconSize, &error);
+  if (!icon) {
+    Log::Warning("no window icon: " + error);
+    return;
+  }
+  SDL_SetWindowIcon(_window, icon);
+  SDL_FreeSurface(icon);
+}
+
+void SdlWindowDevice::WindowedSize(int& width, int& height) const {
+  width = kLogicalWidth;
+  height = kLogicalHeight;
+  if (!_window || _fullscreen) {
+    if (_windowedWidth > 0) width = _windowedWidth, height = _windowedHeight;
+    return;
+  }
+  SDL_GetWindowSize(_window, &width, &height);
 }
 
 SdlWindowDevice::~SdlWindowDevice() {
@@ -68,10 +114,14 @@ void SdlWindowDevice::EndFrame() {
 Vec2 SdlWindowDevice::size() const { return {float(kLogicalWidth), float(kLogicalHeight)}; }
 
 void SdlWindowDevice::ToggleFullscreen() {
+  if (!_fullscreen) SDL_GetWindowSize(_window, &_windowedWidth, &_windowedHeight);
   _fullscreen = !_fullscreen;
   if (SDL_SetWindowFullscreen(_window, _fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log::Warning(std::string("cannot change fullscreen: ") + SDL_GetError());
     _fullscreen = !_fullscreen;
+  } else if (!_fullscreen && _windowedWidth > 0) {
+    // A window opened fullscreen has no windowed size of its own yet: give it the stored one.
+    SDL_SetWindowSize(_window, _windowedWidth, _windowedHeight);
   }
 }
 

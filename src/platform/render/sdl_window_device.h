@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/render_device.h"
 #include "platform/render/sdl_canvas.h"
+#include "platform/render/shape.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -15,13 +17,23 @@ namespace rb {
 // accelerated renderer when there is one, the software renderer otherwise.
 // Events belong to the input layer: it calls ToggleFullscreen on F11 or alt+enter.
 // SavePng and ReadPixel read the frame being drawn: call them before EndFrame.
+// The window is mapped once, after the renderer and the icon are in place.
 class SdlWindowDevice : public RenderDevice {
  public:
   static constexpr int kLogicalWidth = 1280;
   static constexpr int kLogicalHeight = 720;
 
+  struct Options {
+    std::string title = "Rollbound";
+    int width = kLogicalWidth;   // window size in screen pixels, when not fullscreen
+    int height = kLogicalHeight;
+    bool fullscreen = false;
+    bool vsync = true;
+    std::vector<Shape> icon;     // drawn into the window icon; none keeps the system's
+  };
+
   // Null with a message in error when there is no display or no renderer.
-  static std::unique_ptr<SdlWindowDevice> Create(const std::string& title, std::string* error);
+  static std::unique_ptr<SdlWindowDevice> Create(const Options& options, std::string* error);
   ~SdlWindowDevice() override;
 
   void BeginFrame(Color clear) override;
@@ -38,18 +50,23 @@ class SdlWindowDevice : public RenderDevice {
 
   void ToggleFullscreen();
   bool fullscreen() const { return _fullscreen; }
+  // The windowed size in screen pixels (the size it returns to when fullscreen ends).
+  void WindowedSize(int& width, int& height) const;
   SDL_Window* window() const { return _window; }
 
  private:
   SdlWindowDevice() = default;
   // The whole output (window pixels, bars included); caller frees it.
   SDL_Surface* ReadOutput(std::string* error);
+  void SetIcon(const std::vector<Shape>& shapes);
 
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
   std::unique_ptr<SdlCanvas> _canvas;
   bool _videoInit = false;
   bool _fullscreen = false;
+  int _windowedWidth = 0, _windowedHeight = 0;
+  static constexpr int kIconSize = 64;
 };
 
 }  // namespace rb
