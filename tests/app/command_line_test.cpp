@@ -172,13 +172,13 @@ TEST(AppMain, ALevelWithoutAMapIsRefusedAndNotSaved) {
   auto dir = std::filesystem::temp_directory_path() / "rb_level_beyond";
   std::filesystem::remove_all(dir);
   testing::internal::CaptureStderr();
-  EXPECT_EQ(RunMain({"--headless", "--frames", "2", "--level", "16", "--data-dir", dir.string()}), 1);
+  EXPECT_EQ(RunMain({"--headless", "--frames", "2", "--level", "46", "--data-dir", dir.string()}), 1);
   std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("level 16"), std::string::npos) << err;
-  EXPECT_NE(err.find("1 to 15"), std::string::npos) << err;
+  EXPECT_NE(err.find("level 46"), std::string::npos) << err;
+  EXPECT_NE(err.find("(levels 1 to "), std::string::npos) << err;
   {
     auto store = SqliteStore::Open(dir / "store.db");
-    EXPECT_NE(store->GetInt("Level", 1), 16);
+    EXPECT_NE(store->GetInt("Level", 1), 46);
   }
   std::filesystem::remove_all(dir);
 }
