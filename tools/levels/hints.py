@@ -17,3 +17,27 @@ def hint(name, x, y, text, arrow):
              "_vibrato": 6, "_elasticity": 0.6, "_autoPlay": False}]},
         {"name": "Word", "position": [0.6, -0.35, 0], "components": [
             {"type": "TextRenderer", "_text": text, "_fontSize": 0.5, "_color": "#5d3a1a", "_sortingOrder": 7}]}]}
+
+def _pictogram(sign, shapes):
+    """The sign of hint() with its arrow pictogram swapped for `shapes` (board and post kept)."""
+    board = sign["children"][0]["components"][0]
+    board["_shapes"] = board["_shapes"][:2] + shapes
+    return sign
+
+def lever_hint(name, x, y, text="USE"):
+    """A lever with its handle thrown and a press mark: stand at a lever and press use."""
+    return _pictogram(hint(name, x, y, text, "lever"), [
+        {"type": "box", "size": [0.7, 0.22], "offset": [-0.75, -0.45], "cornerRadius": 0.06, "fill": "#78909c",
+         "outline": {"width": 0.04, "color": "#37474f"}},
+        {"type": "line", "points": [[-0.75, -0.35], [-0.45, 0.35]], "width": 0.1, "color": "#5d4037"},
+        {"type": "circle", "radius": 0.13, "offset": [-0.45, 0.35], "fill": "#e53935"},
+        {"type": "polygon", "points": [[-1.25, 0.5], [-0.95, 0.5], [-1.1, 0.2]], "fill": "#ef6c00"}])
+
+def plate_hint(name, x, y, text="BOX"):
+    """A box resting on a red plate: a weight on a plate holds its door open."""
+    return _pictogram(hint(name, x, y, text, "plate"), [
+        {"type": "box", "size": [0.8, 0.16], "offset": [-0.7, -0.5], "fill": "#e53935",
+         "outline": {"width": 0.04, "color": "#7f1d1d"}},
+        {"type": "box", "size": [0.55, 0.55], "offset": [-0.7, -0.12], "fill": "#c48a4a",
+         "outline": {"width": 0.04, "color": "#4e2f14"}},
+        {"type": "polygon", "points": [[-0.85, 0.55], [-0.55, 0.55], [-0.7, 0.25]], "fill": "#ef6c00"}])
