@@ -41,3 +41,13 @@ def plate_hint(name, x, y, text="BOX"):
         {"type": "box", "size": [0.55, 0.55], "offset": [-0.7, -0.12], "fill": "#c48a4a",
          "outline": {"width": 0.04, "color": "#4e2f14"}},
         {"type": "polygon", "points": [[-0.85, 0.55], [-0.55, 0.55], [-0.7, 0.25]], "fill": "#ef6c00"}])
+
+def cart_hint(name, x, y, text="RIDE"):
+    """A ball riding a cart: hop on and let it carry you."""
+    return _pictogram(hint(name, x, y, text, "cart"), [
+        {"type": "box", "size": [0.9, 0.2], "offset": [-0.7, -0.32], "cornerRadius": 0.04, "fill": "#e2574c",
+         "outline": {"width": 0.04, "color": "#5e1a15"}},
+        {"type": "circle", "radius": 0.12, "offset": [-1.0, -0.5], "fill": "#3a3f45"},
+        {"type": "circle", "radius": 0.12, "offset": [-0.4, -0.5], "fill": "#3a3f45"},
+        {"type": "circle", "radius": 0.22, "offset": [-0.7, 0.0], "fill": "#42a5f5", "outline": {"width": 0.04, "color": "#0d47a1"}},
+        {"type": "polygon", "points": [[-0.2, 0.0], [-0.2, 0.3], [0.1, 0.15]], "fill": "#ef6c00"}])
