@@ -51,3 +51,12 @@ def cart_hint(name, x, y, text="RIDE"):
         {"type": "circle", "radius": 0.12, "offset": [-0.4, -0.5], "fill": "#3a3f45"},
         {"type": "circle", "radius": 0.22, "offset": [-0.7, 0.0], "fill": "#42a5f5", "outline": {"width": 0.04, "color": "#0d47a1"}},
         {"type": "polygon", "points": [[-0.2, 0.0], [-0.2, 0.3], [0.1, 0.15]], "fill": "#ef6c00"}])
+
+def cut_hint(name, x, y, text="CUT"):
+    """A box on a rope and a stroke across the rope: drag the mouse or a finger through it."""
+    return _pictogram(hint(name, x, y, text, "cut"), [
+        {"type": "line", "points": [[-0.7, 0.6], [-0.7, -0.15]], "width": 0.06, "color": "#6d4c41"},
+        {"type": "box", "size": [0.45, 0.45], "offset": [-0.7, -0.38], "fill": "#c48a4a",
+         "outline": {"width": 0.04, "color": "#4e2f14"}},
+        {"type": "line", "points": [[-1.25, 0.05], [-0.15, 0.45]], "width": 0.07, "color": "#ef6c00"},
+        {"type": "circle", "radius": 0.09, "offset": [-0.15, 0.45], "fill": "#ef6c00"}])
