@@ -60,3 +60,13 @@ def cut_hint(name, x, y, text="CUT"):
          "outline": {"width": 0.04, "color": "#4e2f14"}},
         {"type": "line", "points": [[-1.25, 0.05], [-0.15, 0.45]], "width": 0.07, "color": "#ef6c00"},
         {"type": "circle", "radius": 0.09, "offset": [-0.15, 0.45], "fill": "#ef6c00"}])
+
+def tutorial(first, second):
+    """The level's hint switcher: each of `first` and `second` is (sign name, box centre, box size);
+    entering a box shows its sign."""
+    boxes = [{"name": f"Box{i}", "position": [c[0], c[1], 0],
+              "components": [{"type": "BoxCollider2D", "size": list(size), "isTrigger": True}]}
+             for i, (_, c, size) in enumerate((first, second), 1)]
+    return {"name": "Tutorial", "components": [{"type": "Tutorial_Lv1", "_box_1": "Box1", "_box_2": "Box2",
+                                                "_obj1": f"../{first[0]}", "_obj2": f"../{second[0]}"}],
+            "children": boxes}

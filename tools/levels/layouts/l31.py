@@ -1,6 +1,6 @@
 import os, sys; sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from levelgen import *
-from hints import lever_hint, plate_hint
+from hints import lever_hint, plate_hint, tutorial
 # Level 31: levers and plates. A lever beside the first door, a box pushed into a trench onto a
 # plate that holds the next door open, a drop down a shaft, a lever pulled in passing to open a
 # door further on, then a climb to the goal over spikes.
@@ -47,8 +47,5 @@ L.endmap(126, 2)
 # The hints: the lever by the first door, the plate by the trench.
 L.extra(lever_hint("HintLever", 13.5, 4.2))
 L.extra(plate_hint("HintPlate", 47.5, 7.2))
-L.extra({"name": "Tutorial", "components": [{"type": "Tutorial_Lv1", "_box_1": "Box1", "_box_2": "Box2", "_obj1": "../HintLever", "_obj2": "../HintPlate"}],
-         "children": [
-            {"name": "Box1", "position": [14, 2, 0], "components": [{"type": "BoxCollider2D", "size": [6, 4], "isTrigger": True}]},
-            {"name": "Box2", "position": [41, 5, 0], "components": [{"type": "BoxCollider2D", "size": [4, 4], "isTrigger": True}]}]})
+L.extra(tutorial(("HintLever", (14, 2), (6, 4)), ("HintPlate", (41, 5), (4, 4))))
 L.write(); print("coins", L.ncoins)

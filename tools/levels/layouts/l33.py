@@ -1,6 +1,6 @@
 import os, sys; sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from levelgen import *
-from hints import cart_hint
+from hints import cart_hint, tutorial
 # Level 33: carts on wheels. A cart shuttles over a bed of spikes: ride it across. A second
 # cart lifts the ball to a wall it could not jump alone; a third crosses a long valley of
 # spikes, and the way out climbs to the goal.
@@ -39,8 +39,5 @@ L.star(66 + D, 1.6)        # over the valley's spikes: jump from the moving cart
 L.door(95 + D, 2)
 L.endmap(99 + D, 2)
 L.extra(cart_hint("HintCart", 3.5, 4.2))
-L.extra({"name": "Tutorial", "components": [{"type": "Tutorial_Lv1", "_box_1": "Box1", "_box_2": "Box2", "_obj1": "../HintCart", "_obj2": "../HintCart"}],
-         "children": [
-            {"name": "Box1", "position": [3, 2, 0], "components": [{"type": "BoxCollider2D", "size": [6, 4], "isTrigger": True}]},
-            {"name": "Box2", "position": [6.5, 2, 0], "components": [{"type": "BoxCollider2D", "size": [2, 4], "isTrigger": True}]}]})
+L.extra(tutorial(("HintCart", (3, 2), (6, 4)), ("HintCart", (6.5, 2), (2, 4))))
 L.write(); print("coins", L.ncoins)

@@ -1,6 +1,6 @@
 import os, sys; sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from levelgen import *
-from hints import cut_hint
+from hints import cut_hint, tutorial
 # Level 34: ropes. A box hangs over the plate that opens the first door: cut its rope, or
 # push the box waiting beside the notch into it. A stone in a chasm; past it, a
 # box on a rope over a second plate holds the last door open, or the box on the ground
@@ -49,8 +49,5 @@ L.star(91.1, 4.3)      # the leap off the last stone: jump the moment it lands
 L.door(100, 2)
 L.endmap(104, 2)
 L.extra(cut_hint("HintCut", 22, 5.4))
-L.extra({"name": "Tutorial", "components": [{"type": "Tutorial_Lv1", "_box_1": "Box1", "_box_2": "Box2", "_obj1": "../HintCut", "_obj2": "../HintCut"}],
-         "children": [
-            {"name": "Box1", "position": [9, 2, 0], "components": [{"type": "BoxCollider2D", "size": [4, 4], "isTrigger": True}]},
-            {"name": "Box2", "position": [21.5, 2, 0], "components": [{"type": "BoxCollider2D", "size": [4, 4], "isTrigger": True}]}]})
+L.extra(tutorial(("HintCut", (9, 2), (4, 4)), ("HintCut", (21.5, 2), (4, 4))))
 L.write(); print("coins", L.ncoins)
