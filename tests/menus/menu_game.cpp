@@ -50,6 +50,10 @@ MenuLevelPopup& MenuTest::levelMenu() {
 
 World& MenuTest::world(int id) { return *GameData::Instance().TotalWorld.at(static_cast<std::size_t>(id - 1)); }
 
+void MenuTest::LevelsStillToCome(World& w) {
+  for (auto& map : w.maps) map.id += 1000;
+}
+
 bool MenuTest::CanvasShown(const std::string& screen) {
   GameObject* o = Find(screen);
   Canvas* canvas = o ? o->GetComponent<Canvas>() : nullptr;

@@ -43,6 +43,9 @@ class MenuTest : public ::testing::Test {
   MenuWorldPopup& worldMenu();
   MenuLevelPopup& levelMenu();
   World& world(int id);
+  // Moves a world's levels past the end of the game, where no map ships, so a test can
+  // show levels still to come whichever levels the content holds. Call it after Boot.
+  void LevelsStillToCome(World& w);
 
   GameObject* Find(const std::string& path) { return scene().Find(path); }
   // Shown: the object is active in the tree and the canvas above it is enabled.

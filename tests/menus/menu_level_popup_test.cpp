@@ -101,8 +101,9 @@ TEST_F(MenuLevelPopupTest, AnOpenLevelStartsAndALockedOneDoesNothing) {
 }
 
 TEST_F(MenuLevelPopupTest, LevelsWithoutAMapShowLockedEvenWhenOpen) {
-  for (const char* key : {"world_unlock_3", "world_unlock_time_3", "Unlock_Level_32"}) store().SetInt(key, 1);
+  for (const char* key : {"world_unlock_3", "world_unlock_time_3", "Unlock_Level_1032"}) store().SetInt(key, 1);
   Boot();
+  LevelsStillToCome(world(3));
   GameData::Instance().SetCurrentWorld(GameData::Instance().TotalWorld[2]);
   MessageBroker::Default().Publish(MenuLevelPopup::Message(true));  // from a level's screen
   ASSERT_TRUE(world(3).maps[0].Unlock().Value());

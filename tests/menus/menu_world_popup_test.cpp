@@ -227,6 +227,7 @@ TEST_F(MenuWorldPopupTest, AWorldWithoutItsMapsIsComingSoon) {
   for (const char* key : {"world_unlock_2", "world_unlock_time_2", "world_unlock_3"}) store().SetInt(key, 1);
   testing::LogCapture log;
   Boot();
+  LevelsStillToCome(world(3));
   EXPECT_EQ(Title(), "Peak");
   EXPECT_EQ(Offer(), "AdsUnlockTimeBtn");
   world(3).UnlockTime().SetValue(true);
@@ -257,6 +258,7 @@ TEST_F(MenuWorldPopupTest, AWorldChosenBeforeTheMenuStartsStaysCurrent) {
 // --level, the win screen's next or a replay can still reach a level without a map.
 TEST_F(MenuWorldPopupTest, ALevelWithoutAMapStartedElsewhereReturnsToTheMenu) {
   Boot();
+  LevelsStillToCome(world(3));
   const std::string opened = MessageBroker::TypeName<MenuWorldPopup::Message>();
   GameData::Instance().Lv().SetValue(2);
   MessageBroker::Default().Publish(ClickPlayMessage{});
@@ -267,7 +269,7 @@ TEST_F(MenuWorldPopupTest, ALevelWithoutAMapStartedElsewhereReturnsToTheMenu) {
   for (bool next : {false, true}) {
     SCOPED_TRACE(next ? "next" : "click play");
     testing::LogCapture log;
-    GameData::Instance().Lv().SetValue(next ? 32 : 31);
+    GameData::Instance().Lv().SetValue(world(3).maps[next ? 1 : 0].id);
     if (next) MessageBroker::Default().Publish(NextMessage{});
     else MessageBroker::Default().Publish(ClickPlayMessage{});
     Step();

@@ -79,7 +79,7 @@ def build():
     switches(g)
     joints(g)
     motion_effects(g)
-    g.label(16, 8.6, "drag the mouse or a finger across a rope to cut it", 0.5)
+    g.label(16, 8.6, "drag the mouse or a finger across a rope to cut it", size=0.5)
     g.cutter()
     g.goal(GOAL_X, 0)
     g.label(GOAL_X, 3.4, "goal")

@@ -1,0 +1,45 @@
+import os, sys; sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from levelgen import *
+# Level 38: the frozen lake. A gate swung open in passing, stones and a sliding platform over
+# icy water, a spring up to a bridge that crumbles, and a cart over spikes at the foot of the
+# far cliff.
+L = Level(38, (-6, -6), (110, 14))
+L.ground([[-6, 0], [20, 0], [20.4, -2.6], [37.6, -2.6], [38, 0], [44, 0], [44, 4], [56, 4]], bottom=-7)
+L.water(20, 38, -0.25)
+L.pit(56, 64.6, -4.2)
+L.ground([[64.6, 4], [70, 4], [70, 0], [104, 0]], bottom=-7)
+L.tree(-2, 0, 1.1); L.bush(4, 0); L.rock(17, 0, 0.7); L.tree(41, 0, 1.0); L.bush(48, 4); L.tree(67, 4, 1.0)
+L.rock(94, 0, 0.7); L.tree(101, 0, 1.2)
+L.checkpoint(1, 0, start=True)
+L.checkpoint(16, 0)
+L.checkpoint(39.2, 0)
+L.checkpoint(66.5, 4)
+g = L.leaf_door(12, 0)
+L.lever(6, 0, [g])
+L.block(24, 0.4, 2.2, 0.8, name="Stone")
+L.slider(28.5, 0.2, rng=2.0, speed=2)
+L.block(35, 0.4, 2.2, 0.8, name="Stone")
+L.spring(40.5, 0)
+for x in (57.05, 59.15, 61.25, 63.35):
+    L.drop_platform(x, 4, crumbling=True)
+L.spikes(80, 0, 7)
+L.cart(78.5, 0, 78, 88.5, speed=600)
+L.coin_line(2, 5, 0.6, 2)
+L.coin_line(8, 11, 0.6, 2)
+L.coin_arc(20.5, 23.5, 0.9, 1.2, 3)
+L.coin_arc(25.5, 28.5, 1.2, 1.2, 2)
+L.coin_arc(31, 34, 1.2, 1.2, 2)
+L.coin_arc(36, 39, 1.0, 1.2, 2)
+L.coins([[39.5, 1.8], [42, 3.8], [45, 4.8]])
+L.coin_line(48, 54, 4.6, 3)
+L.coin_line(57, 63, 4.6, 3)
+L.coin_arc(65, 71, 4.8, 0.6, 3)
+L.coin_line(72, 76, 0.6, 3)
+L.coin_line(80, 86, 1.9, 3)
+L.coin_line(90, 93, 0.6, 2)
+L.star(32.9, 2.3)      # on the leap from the sliding platform
+L.star(45.4, 5.5)      # at the top of the spring's throw
+L.star(83, 3.0)        # over the spikes: jump from the moving cart
+L.door(97, 0)
+L.endmap(101, 0)
+L.write(); print("coins", L.ncoins)

@@ -1,0 +1,45 @@
+import os, sys; sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from levelgen import *
+# Level 39: the tower. Up a spring, a lift, a gate and a second spring to the summit, then
+# down again over steps that crumble, all the way to the valley floor.
+L = Level(39, (-6, -6), (106, 20))
+L.ground([[-6, 0], [12, 0], [12, 4], [20.1, 4]], bottom=-7)
+L.pit(20.1, 22.9, -4.2)
+L.ground([[22.9, 8.2], [43.5, 8.2], [43.5, 12.2], [54, 12.2]], bottom=-7)
+L.pit(54, 72, -4.2)
+L.ground([[72, 4]] + ramp(78, 4, 86, 0)[:] + [[106, 0]], bottom=-7)
+L.tree(-2, 0, 1.1); L.bush(4, 0); L.rock(17, 4, 0.6); L.tree(26, 8.2, 1.0); L.bush(37, 8.2); L.tree(48, 12.2, 1.1)
+L.rock(52, 12.2, 0.6); L.tree(75, 4, 1.0); L.bush(90, 0); L.tree(103, 0, 1.2)
+L.checkpoint(1, 0, start=True)
+L.checkpoint(15, 4)
+L.checkpoint(25, 8.2)
+L.checkpoint(46, 12.2)
+L.checkpoint(74, 4)
+L.spring(8, 0)
+L.slider(21.5, 6.2, axis="Y", rng=2.0, speed=1.5)
+g = L.leaf_door(34, 8.2)
+L.lever(30.2, 8.2, [g])
+L.spring(39.8, 8.2)
+# Down from the summit on steps that crumble under the ball.
+for x, y in [(56.5, 11.0), (60.5, 9.8), (64.5, 8.6), (68.5, 7.4)]:
+    L.drop_platform(x, y, crumbling=True)
+L.coin_line(2, 5, 0.6, 2)
+L.coins([[5.5, 1.6], [7.2, 1.9], [9.5, 3.4], [11, 4.6]])
+L.coin_line(14, 19, 4.6, 3)
+L.coins([[21.5, 6.2], [21.5, 8.0], [24, 9.2]])
+L.coin_line(26, 31, 8.8, 3)
+L.coin_line(35, 37, 8.8, 2)
+L.coins([[38.2, 9.6], [41.5, 11.8], [43.8, 13.2]])
+L.coin_line(47, 52, 12.8, 3)
+L.coin_arc(58.5, 62, 11.2, 0.8, 2)
+L.coin_arc(62.5, 66, 10.0, 0.8, 2)
+L.coin_arc(66.5, 70, 8.8, 0.8, 2)
+L.coin_arc(70.5, 74, 6.8, 0.6, 2)
+L.coins([[80, 4.2], [82, 2.6], [84, 1.2]])
+L.coin_line(88, 94, 0.6, 3)
+L.star(26.4, 9.9)      # leap from the lift as it tops out
+L.star(44.0, 13.6)     # at the top of the second spring's throw
+L.star(57.2, 14.2)     # a leap off the summit before the steps
+L.door(97, 0)
+L.endmap(101, 0)
+L.write(); print("coins", L.ncoins)
