@@ -13,6 +13,7 @@
 #include "platform/base/log.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/resources.h"
+#include "platform/scene/string_table.h"
 
 namespace rb {
 
@@ -30,6 +31,8 @@ int Validate(const CommandLine& cl) {
   auto errors = engine.resources().ValidateAll();
   auto levels = ValidateLevelMaps(engine.resources(), root);
   errors.insert(errors.end(), levels.begin(), levels.end());
+  const auto& strings = engine.strings().errors();
+  errors.insert(errors.end(), strings.begin(), strings.end());
   for (const auto& e : errors) std::cerr << e.ToString() << "\n";
   if (!errors.empty()) {
     std::cerr << "rollbound: " << errors.size() << " content error(s) in " << options.contentRoots.front().string()

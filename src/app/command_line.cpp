@@ -125,7 +125,8 @@ std::string CommandLine::HelpText() {
   --now "Y-M-D h:m:s"  headless: the local time the run starts at (default 2025-01-01 09:00:00)
   --set KEY=VALUE    override a setting (ads.*, analytics.*, attribution.*, scene, remoteConfig.url:
                      the ball tuning's http(s):// or file: source, remoteConfig.timeoutSeconds,
-                     remoteConfig.minimumFetchIntervalSeconds)
+                     remoteConfig.minimumFetchIntervalSeconds, language: en, fr or es
+                     for this run without storing it)
   --log              keep the debug log on
   --validate         check every file of the content folder and exit
   --help, --version

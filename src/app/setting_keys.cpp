@@ -8,13 +8,15 @@ namespace rb {
 
 const std::vector<std::string>& KnownSettingKeys() {
   // Read by the ads mediation (app key), the local video provider, the analytics and
-  // attribution clients (collectors, tokens), the remote tuning and the runner (scene).
+  // attribution clients (collectors, tokens), the remote tuning, the runner (scene) and the
+  // string table (language, for this run only).
   static const std::vector<std::string> keys = [] {
     std::vector<std::string> keys = {"ads.appKey",
                                      "ads.availability",
                                      "analytics.collectorUrl",
                                      "attribution.appToken",
                                      "attribution.collectorUrl",
+                                     "language",
                                      "remoteConfig.minimumFetchIntervalSeconds",
                                      "remoteConfig.timeoutSeconds",
                                      "remoteConfig.url",
