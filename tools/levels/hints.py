@@ -64,7 +64,8 @@ def tutorial(L, signs):
                           for i, s in enumerate(signs)]})
 
 def hint(name, x, y, text, arrow):
-    """A wooden sign with an arrow pictogram and one word, hidden until its box is entered."""
+    """A wooden sign with an arrow pictogram and one word, hidden until its box is entered.
+    The word is a key of content/Strings ("ROLL" shows hint.roll), so the sign speaks the player's language."""
     sh = [{"type": "box", "size": [3.2, 1.5], "cornerRadius": 0.2, "fill": {"gradient": ["#fff8e1", "#ffe0a3"], "direction": "vertical"},
            "outline": {"width": 0.08, "color": "#8d5a2b"}},
           {"type": "box", "size": [0.14, 1.2], "offset": [0, -1.3], "fill": "#8d5a2b"}]
@@ -83,4 +84,4 @@ def hint(name, x, y, text, arrow):
             {"type": "TweenAnimation", "_type": "PunchScale", "_endValue": [0.25, 0.25, 0], "_duration": 0.6,
              "_vibrato": 6, "_elasticity": 0.6, "_autoPlay": False}]},
         {"name": "Word", "position": [0.6, -0.35, 0], "components": [
-            {"type": "TextRenderer", "_text": text, "_fontSize": 0.5, "_color": "#5d3a1a", "_sortingOrder": 7}]}]}
+            {"type": "TextRenderer", "_key": "hint." + text.lower(), "_fontSize": 0.5, "_color": "#5d3a1a", "_sortingOrder": 7}]}]}
