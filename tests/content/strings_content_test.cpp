@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/text_key_validation.h"
 #include "platform/render/font_cache.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/string_table.h"
@@ -29,18 +29,6 @@ std::set<int> Placeholders(const std::string& text) {
     if (FormatText(text, args).find('\x01') != std::string::npos) out.insert(i);
   }
   return out;
-}
-
-// Every "_key" a Text or TextRenderer names anywhere in the content.
-void CollectKeys(const nlohmann::json& node, const std::string& file, std::map<std::string, std::string>& keys) {
-  if (node.is_object()) {
-    bool isText = node.value("type", "") == "Text" || node.value("type", "") == "TextRenderer";
-    if (auto key = node.find("_key"); isText && key != node.end() && key->is_string())
-      keys.emplace(key->get<std::string>(), file);
-    for (const auto& [name, child] : node.items()) CollectKeys(child, file, keys);
-  } else if (node.is_array()) {
-    for (const auto& child : node) CollectKeys(child, file, keys);
-  }
 }
 
 class ShippedStrings : public ::testing::Test {
@@ -72,14 +60,24 @@ TEST_F(ShippedStrings, EveryKeyHasATextInEveryLanguageWithTheSamePlaceholders) {
 }
 
 TEST_F(ShippedStrings, EveryKeyTheContentNamesIsInTheTable) {
-  std::map<std::string, std::string> keys;
-  for (auto& entry : fs::recursive_directory_iterator(RB_CONTENT_DIR)) {
-    if (entry.path().extension() != ".json" || entry.path().parent_path().filename() == "Strings") continue;
-    std::ifstream in(entry.path());
-    CollectKeys(nlohmann::json::parse(in, nullptr, false), entry.path().filename().string(), keys);
-  }
-  EXPECT_GT(keys.size(), 50u);
-  for (const auto& [key, file] : keys) EXPECT_TRUE(table.Strings("en").contains(key)) << file << ": \"" << key << "\"";
+  for (const JsonError& e : ValidateTextKeys(table, RB_CONTENT_DIR)) ADD_FAILURE() << e.ToString();
+}
+
+// A typo in a key is named with its file and place, so a designer can find it.
+TEST(TextKeyValidation, NamesTheFileAndPathOfAnUnknownKey) {
+  auto root = fs::temp_directory_path() / "rb_text_key_validation_test";
+  fs::remove_all(root);
+  fs::create_directories(root);
+  std::ofstream(root / "Sign.json") << R"({"components": [{"type": "DoorLock", "_key": "Door"}],
+    "children": [{"components": [{"type": "TextRenderer", "_key": "hint.rolll"}, {"type": "Text", "_key": "play"},
+                                 {"type": [3], "_key": "x"}]}]})";
+  StringTable table({{"en", "English"}}, {{"en", {{"play", "PLAY"}}}});
+  auto errors = ValidateTextKeys(table, root);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].file.find("Sign.json"), std::string::npos);
+  EXPECT_EQ(errors[0].path, "children[0].components[0]._key");
+  EXPECT_NE(errors[0].message.find("hint.rolll"), std::string::npos);
+  fs::remove_all(root);
 }
 
 // A text is drawn on one line per "\n" and never wrapped, so each line must fit the
