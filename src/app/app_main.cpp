@@ -11,9 +11,11 @@
 #include "app/level_map_validation.h"
 #include "app/register_app_components.h"
 #include "app/runner.h"
+#include "app/text_key_validation.h"
 #include "platform/base/log.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/resources.h"
+#include "platform/scene/string_table.h"
 
 namespace rb {
 
@@ -33,6 +35,10 @@ int Validate(const CommandLine& cl) {
   errors.insert(errors.end(), levels.begin(), levels.end());
   auto galleries = ValidateGalleries(engine.resources(), root);
   errors.insert(errors.end(), galleries.begin(), galleries.end());
+  const auto& strings = engine.strings().errors();
+  errors.insert(errors.end(), strings.begin(), strings.end());
+  auto keys = ValidateTextKeys(engine.strings(), root);
+  errors.insert(errors.end(), keys.begin(), keys.end());
   for (const auto& e : errors) std::cerr << e.ToString() << "\n";
   if (!errors.empty()) {
     std::cerr << "rollbound: " << errors.size() << " content error(s) in " << options.contentRoots.front().string()

@@ -140,7 +140,8 @@ std::string CommandLine::HelpText() {
   --set KEY=VALUE    override a setting (ads.*, analytics.*, attribution.*, scene, remoteConfig.url:
                      the ball tuning's http(s):// or file: source, remoteConfig.timeoutSeconds,
                      remoteConfig.minimumFetchIntervalSeconds, display.vsync: true or false,
-                     display.maxFps: frames per second at most, 0 for no cap)
+                     display.maxFps: frames per second at most, 0 for no cap, language: en, fr
+                     or es for this run without storing it)
   --log              keep the debug log on
   --validate         check every file of the content folder and exit
   --help, --version

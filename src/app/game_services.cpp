@@ -3,9 +3,11 @@
 #include "app/skin_footage_source.h"
 #include "core/message_broker.h"
 #include "flow/game_data.h"
+#include "platform/base/settings.h"
 #include "platform/engine/engine.h"
 #include "progress/ball_data_manager.h"
 #include "progress/game_storage.h"
+#include "progress/language_choice.h"
 #include "services/ads_manager.h"
 #include "services/tracking_manager.h"
 
@@ -14,6 +16,7 @@ namespace rb {
 void BindGameServices(Engine& engine) {
   GameStorage::BindStore(&engine.store());
   GameStorage::BindResources(&engine.resources());
+  BindLanguageChoice(engine.strings(), engine.settings().GetString("language", ""));
   AdsManager::Instance().BindScene(&engine.scene());
   AdsManager::Instance().Initialize();
   TrackingManager::SetCurrentLevelSource([] { return GameData::Instance().Lv().Value(); });

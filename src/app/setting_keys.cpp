@@ -8,8 +8,8 @@ namespace rb {
 
 const std::vector<std::string>& KnownSettingKeys() {
   // Read by the ads mediation (app key), the local video provider, the analytics and
-  // attribution clients (collectors, tokens), the remote tuning, the window (vsync) and
-  // the runner (scene, frame cap).
+  // attribution clients (collectors, tokens), the remote tuning, the window (vsync), the
+  // runner (scene, frame cap) and the string table (language, for this run only).
   static const std::vector<std::string> keys = [] {
     std::vector<std::string> keys = {"ads.appKey",
                                      "ads.availability",
@@ -18,6 +18,7 @@ const std::vector<std::string>& KnownSettingKeys() {
                                      "attribution.collectorUrl",
                                      "display.maxFps",
                                      "display.vsync",
+                                     "language",
                                      "remoteConfig.minimumFetchIntervalSeconds",
                                      "remoteConfig.timeoutSeconds",
                                      "remoteConfig.url",

@@ -34,7 +34,7 @@ void CellItemSelected::Start() {
   if (Button* ads = _adsBtn.Get()) bag() += ads->onClick().Connect([this] { ClickAds(); });
   auto item = TheItem();
   if (!item) return;
-  if (Text* name = _name.Get()) name->SetText(item->Name());
+  if (Text* name = _name.Get()) name->SetName(item->Name());
   if (Text* price = _coinTxt.Get()) price->SetText(std::to_string(item->Price()));
   if (Text* ads = _adsTxt.Get()) ads->SetText(item->AdsTxt());
   if (Image* icon = _icon.Get()) icon->SetSprite(item->Icon());

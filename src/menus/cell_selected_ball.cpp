@@ -66,7 +66,7 @@ void CellSelectedBall::Set(std::shared_ptr<BallData> ballData, PopupSelectedBall
   _ballData = std::move(ballData);
   _selectedBall = HandleTo(selectedBall);
   if (!_ballData) return;
-  SetText(_name, _ballData->newName);
+  if (Text* name = _name.Get()) name->SetName(_ballData->newName);
   if (Image* icon = _icon.Get()) icon->SetSprite(_ballData->icon);
   SetText(_coinTxt, std::to_string(_ballData->price));
   WriteAdsTexts();

@@ -35,7 +35,7 @@ void CellWorldUi::Set(std::shared_ptr<World> world) {
   ShowBall(balls.CurrentBallTrial() ? balls.CurrentBallTrial() : balls.CurrentBall());
   _world = std::move(world);
   if (!_world) return;
-  if (_name) _name->SetText(_world->name);
+  if (_name) _name->SetName(_world->name);
   ApplyLock();
   if (_unlock) _unlock->SetSprite(_world->sprite);
   if (_lock) _lock->SetSprite(_world->sprite);

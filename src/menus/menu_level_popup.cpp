@@ -124,7 +124,7 @@ void MenuLevelPopup::OnStart() {
   _shownWorld = GameData::Instance().CurrentWorld();
   World* c = Shown();
   if (!c) Log::Error("MenuLevelPopup: there is no current world to show");
-  if (Text* name = _nameChapter.Get()) name->SetText(c ? c->name : "");
+  if (Text* name = _nameChapter.Get()) name->SetName(c ? c->name : "");
   if (Image* island = _island.Get(); island && c) island->SetSprite(c->sprite);
   if (Text* total = _totalStar.Get(); total && c)
     total->SetText(std::to_string(c->StarTotal()) + "/" + std::to_string(c->StarMax()));

@@ -351,10 +351,13 @@ void MenuWorldPopup::SetBtn() {
   // Not opened is locked whatever the cool-down flag says, so some control always shows.
   SetShownRef(_playLockBtn, !unlocked || comingSoon);
   SetShownRef(_adsUnlockTimeBtn, unlocked && !cooled);
-  SetText(_nameChapter, w->name);
-  if (comingSoon) SetText(_lockLv, "Coming soon");
-  else if (!w->maps.empty()) SetText(_lockLv, "You must unlock stage " + std::to_string(w->maps.front().id - 1));
-  if (Map* map = LastUnlockedMap(*w)) SetText(_levelPlaytxt, "Level " + std::to_string(map->id));
+  if (Text* name = _nameChapter.Get()) name->SetName(w->name);
+  if (Text* lock = _lockLv.Get()) {
+    if (comingSoon) lock->SetKeyed("worlds.comingSoon");
+    else if (!w->maps.empty()) lock->SetKeyed("worlds.unlockStage", {std::to_string(w->maps.front().id - 1)});
+  }
+  if (Map* map = LastUnlockedMap(*w))
+    if (Text* level = _levelPlaytxt.Get()) level->SetKeyed("worlds.levelNumber", {std::to_string(map->id)});
   HandleGroupPlay();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "flow/screen_messages.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object_ref.h"
@@ -9,9 +12,11 @@ namespace rb {
 
 class Button;
 class Canvas;
+class RectTransform;
 
-// The language screen, opened from the settings screen: it lists the one language
-// the game has and offers no choice. Publishing its Message opens it.
+// The language screen, opened from the settings screen: one row per shipped language
+// (made from `_rowTemplate` under `_list`, `_rowSpacing` canvas pixels apart); pressing
+// a row switches every text at once and ticks it. Publishing its Message opens it.
 class PopupSelectLangague : public Component {
  public:
   using Message = PopupSelectLangagueMessage;
@@ -20,6 +25,10 @@ class PopupSelectLangague : public Component {
 
   bool IsShown() const;
   void Close();
+  // Switches to the language; false when it does not ship.
+  bool Choose(const std::string& code);
+  // The language codes in row order.
+  const std::vector<std::string>& RowCodes() const { return _rowCodes; }
 
  protected:
   void Awake() override;
@@ -27,10 +36,17 @@ class PopupSelectLangague : public Component {
 
  private:
   void Open();
+  void MakeRows();
+  void TickCurrent(const std::string& code);
 
   Ref<Canvas> _canvas;
   Ref<Button> _closeBtn;
   Ref<GameObject> _mainPanel;
+  Ref<RectTransform> _list;
+  ResourcePath _rowTemplate;
+  float _rowSpacing = 100;
+  std::vector<std::string> _rowCodes;
+  std::vector<Handle<GameObject>> _rows;
 };
 
 }  // namespace rb

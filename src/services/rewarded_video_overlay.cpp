@@ -64,8 +64,8 @@ void RewardedVideoOverlay::Finish() {
 
 void RewardedVideoOverlay::Refresh() {
   if (Text* countdown = _countdown.Get()) {
-    if (_finished) countdown->SetText("Reward earned!");
-    else countdown->SetText("Reward in " + std::to_string(static_cast<int>(std::ceil(_remaining - 1e-9))));
+    if (_finished) countdown->SetKeyed("video.rewardEarned");
+    else countdown->SetKeyed("video.rewardIn", {std::to_string(static_cast<int>(std::ceil(_remaining - 1e-9)))});
   }
   if (Image* progress = _progress.Get())
     progress->SetFillAmount(_duration > 0 ? static_cast<float>(1.0 - _remaining / _duration) : 1.0f);

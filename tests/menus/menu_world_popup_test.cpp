@@ -8,6 +8,7 @@
 #include "menu_game.h"
 #include "menus/cell_world_ui.h"
 #include "platform/base/log_capture.h"
+#include "platform/scene/string_table.h"
 #include "platform/store/memory_store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_list.h"
@@ -59,6 +60,18 @@ class MenuWorldPopupTest : public testing::MenuTest {
     return cell && cell->transform().Find("Card/Lock")->gameObject().activeSelf();
   }
 };
+
+// Texts made in code follow a switch as the template's do; a name without a
+// translation stays as written.
+TEST_F(MenuWorldPopupTest, ALanguageSwitchRewritesTheShownMenuAtOnce) {
+  Boot();
+  game().engine().strings().SetLanguage("es");
+  EXPECT_EQ(TextAt(Path("GroupPlay/LevelBtn/Label")), "Nivel 1");
+  EXPECT_EQ(TextAt(Path("GroupPlay/PlayBtn/Label")), "JUGAR");
+  EXPECT_EQ(Title(), "Meadow");
+  game().engine().strings().SetLanguage("en");
+  EXPECT_EQ(TextAt(Path("GroupPlay/LevelBtn/Label")), "Level 1");
+}
 
 TEST_F(MenuWorldPopupTest, FreshInstallOpensOnWorldOneReadyToPlayLevelOne) {
   Boot();

@@ -3,7 +3,9 @@
 #include "core/message_broker.h"
 #include "platform/audio/audio_source.h"
 #include "platform/store/key_value_store.h"
+#include "platform/engine/engine.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "progress/game_storage.h"
 #include "screens/hud_screens_game.h"
 #include "screens/popup_pause.h"
@@ -67,6 +69,29 @@ TEST_F(Settings, LanguageOpensAboveTheStillOpenSettings) {
   g.Tap("PopupSelectLangague/Panel/Close");
   EXPECT_FALSE(g.Get<PopupSelectLangague>().IsShown());
   EXPECT_TRUE(g.Get<PopupSetting>().IsShown());
+}
+
+TEST_F(Settings, ALanguageRowSwitchesEveryTextAtOnceAndIsStored) {
+  auto text = [&](const std::string& path) { return g.Find(path).GetComponent<Text>()->text(); };
+  auto ticked = [&](const std::string& code) {
+    return g.Find("PopupSelectLangague/Panel/List/" + code + "/Check").activeSelf();
+  };
+  MessageBroker::Default().Publish(PopupSetting::Message{});
+  ASSERT_TRUE(g.Click("PopupSetting/Panel/Language"));
+  EXPECT_EQ(g.Get<PopupSelectLangague>().RowCodes(), (std::vector<std::string>{"en", "es", "fr"}));
+  EXPECT_EQ(text("PopupSelectLangague/Panel/List/fr/Label"), "Français");
+  EXPECT_TRUE(ticked("en"));
+  ASSERT_TRUE(g.Click("PopupSelectLangague/Panel/List/fr"));
+  // The screens beneath and the hidden pause screen alike.
+  EXPECT_EQ(text("PopupSetting/Panel/Title"), "RÉGLAGES");
+  EXPECT_EQ(text("PopupSelectLangague/Panel/Title"), "LANGUE");
+  EXPECT_EQ(text("PopupPause/Panel/Resume/Label"), "Reprendre");
+  EXPECT_TRUE(ticked("fr"));
+  EXPECT_FALSE(ticked("en"));
+  EXPECT_EQ(g.game.engine().store().GetString("Language", ""), "fr");
+  ASSERT_TRUE(g.Click("PopupSelectLangague/Panel/List/en"));
+  EXPECT_EQ(text("PopupSetting/Panel/Title"), "SETTINGS");
+  EXPECT_TRUE(g.Get<PopupSelectLangague>().IsShown());
 }
 
 // A stored "off" is read back off by the next run, and the switches start from it.

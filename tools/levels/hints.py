@@ -70,8 +70,10 @@ def _button_picture(control, size):
 
 def _word(name, x, y, text, size, control=None):
     """A line of the sign; naming a control, it shows that control's key (or button, on touch)."""
+    # A control's key is a key name in every language; a word follows the player's language.
+    label = {"_text": text} if control else {"_key": "hint." + text.lower()}
     o = {"name": name, "position": [r(x), r(y), 0], "components": [
-        {"type": "TextRenderer", "_text": text, "_fontSize": size, "_color": "#5d3a1a", "_sortingOrder": 7}]}
+        dict({"type": "TextRenderer"}, **label, _fontSize=size, _color="#5d3a1a", _sortingOrder=7)]}
     if control:
         o["components"].append({"type": "ControlHint", "_control": control})
         o["children"] = [_button_picture(control, size)]
@@ -88,8 +90,9 @@ def tutorial(L, signs):
     L.extra(tutorial_boxes(*[(s[0], s[5], s[6]) for s in signs]))
 
 def hint(name, x, y, text, arrow, control=None):
-    """A wooden sign with an arrow pictogram and one word, hidden until its box is entered. `control`
-    ("jump", "use"... or "left right" for two lines) turns the word into that control's key."""
+    """A wooden sign with an arrow pictogram and one word, hidden until its box is entered. The word is a
+    key of content/Strings ("ROLL" shows hint.roll); `control` ("jump", "use"... or "left right" for two
+    lines) shows that control's key instead."""
     sh = [{"type": "box", "size": [3.2, 1.5], "cornerRadius": 0.2, "fill": {"gradient": ["#fff8e1", "#ffe0a3"], "direction": "vertical"},
            "outline": {"width": 0.08, "color": "#8d5a2b"}},
           {"type": "box", "size": [0.14, 1.2], "offset": [0, -1.3], "fill": "#8d5a2b"}]

@@ -27,6 +27,7 @@
 #include "platform/render/sprite_asset.h"
 #include "platform/render/sdl_window_device.h"
 #include "platform/scene/resources.h"
+#include "platform/scene/string_table.h"
 #include "platform/store/memory_store.h"
 #include "platform/store/sqlite_store.h"
 #include "platform/tween/register_tween_components.h"
@@ -61,6 +62,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
   RegisterUiComponents();
   Random::Shared().Seed(_options.seed);
   _resources = std::make_unique<Resources>(_options.contentRoots);
+  _strings = std::make_unique<StringTable>(*_resources);
   _settings = std::make_unique<Settings>();
   if (!_options.dataDir.empty()) {
     std::string error;
@@ -162,6 +164,7 @@ void Engine::RegisterServices() {
   Scene& s = *_scene;
   s.SetService<Engine>(this);
   s.SetService<Resources>(_resources.get());
+  s.SetService<StringTable>(_strings.get());
   s.SetService<PhysicsWorld>(_physics.get());
   s.SetService<InputSystem>(_input.get());
   s.SetService<TweenEngine>(_tweens.get());

@@ -19,6 +19,7 @@ class RenderDevice;
 class RenderSystem;
 class Resources;
 class Settings;
+class StringTable;
 class TweenEngine;
 class UiEventSystem;
 struct InputEvent;
@@ -69,6 +70,7 @@ class Engine {
 
   Scene& scene() { return *_scene; }
   Resources& resources() { return *_resources; }
+  StringTable& strings() { return *_strings; }
   PhysicsWorld& physics() { return *_physics; }
   InputSystem& input() { return *_input; }
   TweenEngine& tweens() { return *_tweens; }
@@ -92,6 +94,7 @@ class Engine {
 
   EngineOptions _options;
   std::unique_ptr<Resources> _resources;
+  std::unique_ptr<StringTable> _strings;
   std::unique_ptr<Settings> _settings;
   std::unique_ptr<IKeyValueStore> _store;
   std::unique_ptr<RenderDevice> _device;

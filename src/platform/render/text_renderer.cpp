@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/scene/keyed_text.h"
 #include "platform/scene/resources.h"
 
 namespace rb {
 
 namespace {
 constexpr int kMaxPixelSize = 512;  // beyond this a texture would be huge for little gain
+}
+
+void TextRenderer::Awake() {
+  bag() += FollowLanguage(scene(), [this] {
+    if (auto text = KeyedText(scene(), _key, {})) _text = std::move(*text);
+  });
 }
 
 void TextRenderer::Draw(RenderContext& ctx) {

@@ -20,10 +20,12 @@ RB_ENUM_NAMES(WorldTextAlignment, {{WorldTextAlignment::Left, "Left"},
 // Text in the world: `_fontSize` is the font's pixel size expressed in world
 // units, so it scales with the camera; rasterised at the screen's resolution.
 // `_font` is a resource path ("Fonts/DejaVuSans-Bold"); empty uses the bundled font.
+// With a `_key` the text comes from the string table and follows language switches.
 class TextRenderer : public Renderer {
  public:
   static void Describe(TypeBuilder<TextRenderer>& t) {
     t.Field("_text", &TextRenderer::_text)
+        .Field("_key", &TextRenderer::_key)
         .Field("_fontSize", &TextRenderer::_fontSize)
         .Field("_color", &TextRenderer::_color)
         .Field("_alignment", &TextRenderer::_alignment)
@@ -32,7 +34,12 @@ class TextRenderer : public Renderer {
   }
 
   const std::string& text() const { return _text; }
-  void SetText(std::string text) { _text = std::move(text); }
+  // A literal text: it drops any key.
+  void SetText(std::string text) {
+    _key.clear();
+    _text = std::move(text);
+  }
+  const std::string& key() const { return _key; }
   Color color() const { return _color; }
   void SetColor(Color color) { _color = color; }
   float fontSize() const { return _fontSize; }
@@ -42,8 +49,12 @@ class TextRenderer : public Renderer {
 
   void Draw(RenderContext& ctx) override;
 
+ protected:
+  void Awake() override;
+
  private:
   std::string _text;
+  std::string _key;
   float _fontSize = 0.5f;
   Color _color = Color::White();
   WorldTextAlignment _alignment = WorldTextAlignment::Center;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/render/render_device.h"
+#include "platform/scene/keyed_text.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scene.h"
 
@@ -28,8 +29,34 @@ int Row(TextAlignment a) { return static_cast<int>(a) / 3; }     // 0 upper, 1 m
 void Text::Describe(TypeBuilder<Text>& t) {
   t.Inherit<Graphic>()
       .Field("_text", &Text::_text)
+      .Field("_key", &Text::_key)
       .Field("_fontSize", &Text::_fontSize)
       .Field("_alignment", &Text::_alignment);
+}
+
+void Text::Awake() {
+  bag() += FollowLanguage(scene(), [this] { ResolveKey(); });
+}
+
+void Text::SetText(std::string text) {
+  _key.clear();
+  _args.clear();
+  _text = std::move(text);
+}
+
+void Text::SetKeyed(std::string key, std::vector<std::string> args) {
+  _key = std::move(key);
+  _args = std::move(args);
+  ResolveKey();
+}
+
+void Text::SetName(const std::string& name) {
+  if (HasKeyedText(scene(), "name." + name)) SetKeyed("name." + name);
+  else SetText(name);
+}
+
+void Text::ResolveKey() {
+  if (auto text = KeyedText(scene(), _key, _args)) _text = std::move(*text);
 }
 
 Vec2 Text::LineOrigin(const Rect& rect, Vec2 lineSize, int line, int lineCount, float lineHeight) const {
