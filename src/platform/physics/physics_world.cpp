@@ -77,6 +77,8 @@ struct PhysicsWorld::Impl {
   std::map<std::uint64_t, Collider2D*> colliders;                 // by creation id
   std::set<Rigidbody2D*> rigidbodies;
   std::vector<Joint2D*> joints;
+  std::vector<Collider2D*> colliderSnapshot;
+  std::vector<Joint2D*> jointSnapshot;
   // Changes asked for inside the step, done by FinishDeferred right after it.
   std::vector<b2Fixture*> dyingFixtures;
   std::vector<std::unique_ptr<PhysicsBody>> dyingBodies;
@@ -144,6 +146,7 @@ PhysicsBody* PhysicsWorld::CreateBody(Transform& transform, Rigidbody2D* owner, 
   body->rigidbody = owner;
   body->syncedPosition = transform.position().xy();
   body->syncedRotation = transform.rotationZ();
+  body->syncedMoves = transform.moveCount();
   b2BodyDef def;
   def.type = static_cast<b2BodyType>(box2dType);
   def.position = ToB2(body->syncedPosition);
@@ -198,6 +201,7 @@ void PhysicsWorld::PushPose(PhysicsBody& body) {
 void PhysicsWorld::ResetPose(PhysicsBody& body) {
   body.syncedPosition = body.transform->position().xy();
   body.syncedRotation = body.transform->rotationZ();
+  body.syncedMoves = body.transform->moveCount();
   body.body->SetTransform(ToB2(body.syncedPosition), body.syncedRotation * kDegToRad);
   body.bodyPosition = FromB2(body.body->GetPosition());
   body.bodyAngle = body.body->GetAngle();
@@ -254,13 +258,21 @@ bool PhysicsWorld::GetLayerCollision(int layerA, int layerB) const {
 }
 
 void PhysicsWorld::PushTransforms(float dt) {
-  for (auto& [id, collider] : std::map<std::uint64_t, Collider2D*>(_impl->colliders)) collider->CheckObjectChanges();
-  for (Joint2D* joint : std::vector<Joint2D*>(_impl->joints)) joint->RetryPending();
+  // Snapshots, kept between steps so a step allocates nothing: a check may rebuild shapes.
+  auto& colliders = _impl->colliderSnapshot;
+  colliders.clear();
+  for (auto& [id, collider] : _impl->colliders) colliders.push_back(collider);
+  for (Collider2D* collider : colliders) collider->CheckObjectChanges();
+  auto& joints = _impl->jointSnapshot;
+  joints.assign(_impl->joints.begin(), _impl->joints.end());
+  for (Joint2D* joint : joints) joint->RetryPending();
 
   for (auto& [id, record] : _impl->bodies) {
     PhysicsBody& body = *record;
     b2Body* b = body.body;
     if (!b->IsEnabled()) continue;
+    // Nothing moved it since the last read: nothing to push.
+    if (body.transform->moveCount() == body.syncedMoves && !body.hasMovePosition && !body.hasMoveRotation) continue;
     Vec2 position = body.transform->position().xy();
     float rotation = body.transform->rotationZ();
     bool movedPosition = position != body.syncedPosition;
@@ -276,6 +288,7 @@ void PhysicsWorld::PushTransforms(float dt) {
     body.hasMovePosition = body.hasMoveRotation = false;
     body.syncedPosition = position;
     body.syncedRotation = rotation;
+    body.syncedMoves = body.transform->moveCount();
     bool sweep = b->GetType() == b2_kinematicBody || (!moved && b->GetType() == b2_dynamicBody);
     if (sweep) {
       // Carried there by velocity, so what rests on it rides along.
@@ -301,7 +314,7 @@ void PhysicsWorld::PushTransforms(float dt) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-  std::vector<PhysicsBody*> written;
+  bool written = false;
   for (auto& [id, record] : _impl->bodies) {
     PhysicsBody& body = *record;
     b2Body* b = body.body;
@@ -322,13 +335,15 @@ void PhysicsWorld::SyncTransforms() {
     t.SetPosition(Vec3(position, t.position().z));
     Vec3 euler = t.eulerAngles();
     t.SetEulerAngles({euler.x, euler.y, angle * kRadToDeg});
-    written.push_back(&body);
+    written = true;
   }
   // Read back after every write: a parent body moves its children's transforms.
-  if (written.empty()) return;
+  if (!written) return;
   for (auto& [id, record] : _impl->bodies) {
+    if (record->transform->moveCount() == record->syncedMoves) continue;
     record->syncedPosition = record->transform->position().xy();
     record->syncedRotation = record->transform->rotationZ();
+    record->syncedMoves = record->transform->moveCount();
   }
 }
 

@@ -30,7 +30,7 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
   _objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& object = *_objects.back();
   if (parent) {
-    object.transform()._parent = parent;
+    object.transform().SetParentLink(parent);
     parent->_children.push_back(&object.transform());
     object.RefreshActiveInHierarchy();
   }
@@ -254,7 +254,7 @@ void Scene::RemoveSubtree(GameObject& root, const std::vector<GameObject*>& subt
       Relist(*c);
     }
   if (Transform* parent = root.transform().parent()) std::erase(parent->_children, &root.transform());
-  root.transform()._parent = nullptr;
+  root.transform().SetParentLink(nullptr);
   std::erase_if(_objects, [&](const std::unique_ptr<GameObject>& o) { return dying.count(o.get()) > 0; });
 }
 
