@@ -24,13 +24,18 @@
 
 namespace {
 std::atomic<long> gAllocations{0};
+bool gInPlay = false;  // inside a counted frame
 }  // namespace
+
+// A place to break in a debugger to see who allocates during play.
+extern "C" [[gnu::noinline]] void RbAllocationInPlay() { asm volatile(""); }
 
 // The replacements below pair malloc with free; inlined, GCC cannot see that they match.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 void* operator new(std::size_t size) {
   gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (gInPlay) RbAllocationInPlay();
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
@@ -76,7 +81,9 @@ void BM_SolutionReplay(benchmark::State& state) {
       for (const auto& change : replay.ChangesAt(frame)) input.SetControlOverride(change.control, change.held);
       long before = gAllocations.load(std::memory_order_relaxed);
       auto t0 = std::chrono::steady_clock::now();
+      gInPlay = frame >= kWarmupFrames;
       engine->Frame(Time::kHeadlessFrame);
+      gInPlay = false;
       double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
       long allocated = gAllocations.load(std::memory_order_relaxed) - before;
       worstMs = std::max(worstMs, ms);

@@ -75,6 +75,9 @@ struct PhysicsWorld::Impl {
   std::uint32_t layerMasks[kLayerCount];
   std::map<std::uint64_t, std::unique_ptr<PhysicsBody>> bodies;  // by creation id
   std::map<std::uint64_t, Collider2D*> colliders;                 // by creation id
+  // The same in creation order, for the walks of every step.
+  std::vector<PhysicsBody*> bodyList;
+  std::vector<Collider2D*> colliderList;
   std::set<Rigidbody2D*> rigidbodies;
   std::vector<Joint2D*> joints;
   std::vector<Collider2D*> colliderSnapshot;
@@ -157,6 +160,7 @@ PhysicsBody* PhysicsWorld::CreateBody(Transform& transform, Rigidbody2D* owner, 
   body->bodyPosition = FromB2(body->body->GetPosition());
   body->bodyAngle = body->body->GetAngle();
   _impl->bodies.emplace(body->id, std::move(record));
+  _impl->bodyList.push_back(body);
   return body;
 }
 
@@ -172,9 +176,11 @@ void PhysicsWorld::DestroyBody(PhysicsBody* body) {
     body->transform = nullptr;
     _impl->dyingBodies.push_back(std::move(it->second));
     _impl->bodies.erase(it);
+    std::erase(_impl->bodyList, body);
     return;
   }
   _impl->world.DestroyBody(body->body);
+  std::erase(_impl->bodyList, body);
   _impl->bodies.erase(body->id);
 }
 
@@ -221,10 +227,11 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody2D& rigidbody) { _impl->rigidbodies.
 std::uint64_t PhysicsWorld::AddCollider(Collider2D& collider) {
   std::uint64_t id = _impl->nextColliderId++;
   _impl->colliders.emplace(id, &collider);
+  _impl->colliderList.push_back(&collider);
   return id;
 }
 void PhysicsWorld::RemoveCollider(Collider2D& collider) {
-  _impl->colliders.erase(collider._id);
+  if (_impl->colliders.erase(collider._id)) std::erase(_impl->colliderList, &collider);
   // Shapes queued inside the step outlive the collider until the step ends.
   for (b2Fixture* fixture : _impl->dyingFixtures)
     if (ColliderOf(fixture) == &collider) fixture->GetUserData().pointer = 0;
@@ -260,14 +267,13 @@ bool PhysicsWorld::GetLayerCollision(int layerA, int layerB) const {
 void PhysicsWorld::PushTransforms(float dt) {
   // Snapshots, kept between steps so a step allocates nothing: a check may rebuild shapes.
   auto& colliders = _impl->colliderSnapshot;
-  colliders.clear();
-  for (auto& [id, collider] : _impl->colliders) colliders.push_back(collider);
+  colliders.assign(_impl->colliderList.begin(), _impl->colliderList.end());
   for (Collider2D* collider : colliders) collider->CheckObjectChanges();
   auto& joints = _impl->jointSnapshot;
   joints.assign(_impl->joints.begin(), _impl->joints.end());
   for (Joint2D* joint : joints) joint->RetryPending();
 
-  for (auto& [id, record] : _impl->bodies) {
+  for (PhysicsBody* record : _impl->bodyList) {
     PhysicsBody& body = *record;
     b2Body* b = body.body;
     if (!b->IsEnabled()) continue;
@@ -315,7 +321,7 @@ void PhysicsWorld::PushTransforms(float dt) {
 
 void PhysicsWorld::SyncTransforms() {
   bool written = false;
-  for (auto& [id, record] : _impl->bodies) {
+  for (PhysicsBody* record : _impl->bodyList) {
     PhysicsBody& body = *record;
     b2Body* b = body.body;
     if (body.driven) {
@@ -339,7 +345,7 @@ void PhysicsWorld::SyncTransforms() {
   }
   // Read back after every write: a parent body moves its children's transforms.
   if (!written) return;
-  for (auto& [id, record] : _impl->bodies) {
+  for (PhysicsBody* record : _impl->bodyList) {
     if (record->transform->moveCount() == record->syncedMoves) continue;
     record->syncedPosition = record->transform->position().xy();
     record->syncedRotation = record->transform->rotationZ();
