@@ -16,8 +16,13 @@ std::unique_ptr<SdlWindowDevice> SdlWindowDevice::Create(const std::string& titl
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot start video");
   device->_videoInit = true;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // Made for OpenGL from the start: a GL renderer would otherwise destroy and remake the window.
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   device->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kLogicalWidth,
-                                     kLogicalHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                     kLogicalHeight, flags | SDL_WINDOW_OPENGL);
+  if (!device->_window)
+    device->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kLogicalWidth,
+                                       kLogicalHeight, flags);
   if (!device->_window) return fail("cannot open a window");
   device->_renderer =
       SDL_CreateRenderer(device->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -36,19 +41,32 @@ SdlWindowDevice::~SdlWindowDevice() {
 }
 
 void SdlWindowDevice::BeginFrame(Color clear) {
+  _record.Begin(clear);
+  _drawn = false;
+}
+
+void SdlWindowDevice::Draw() {
+  if (_drawn) return;
+  _drawn = true;
   // Bars outside the letterbox stay black whatever the scene's background.
   SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
   SDL_RenderClear(_renderer);
-  std::vector<Vertex> quad = {{{0, 0}, clear, {}},
-                              {{float(kLogicalWidth), 0}, clear, {}},
-                              {{float(kLogicalWidth), float(kLogicalHeight)}, clear, {}},
-                              {{0, float(kLogicalHeight)}, clear, {}}};
-  _canvas->DrawTriangles(quad, {0, 1, 2, 0, 2, 3}, {});
+  Color clear = _record.clear();
+  _backdrop.assign({{{0, 0}, clear, {}},
+                    {{float(kLogicalWidth), 0}, clear, {}},
+                    {{float(kLogicalWidth), float(kLogicalHeight)}, clear, {}},
+                    {{0, float(kLogicalHeight)}, clear, {}}});
+  _canvas->DrawTriangles(_backdrop, _backdropIndices, {});
+  for (std::size_t i = 0; i < _record.size(); ++i) {
+    const FrameRecord::Call& call = _record[i];
+    if (call.kind == FrameRecord::Call::Kind::Clip) _canvas->SetClip(call.clip);
+    else _canvas->DrawTriangles(call.vertices, call.indices, call.texture);
+  }
 }
 
 void SdlWindowDevice::DrawTriangles(const std::vector<Vertex>& vertices, const std::vector<int>& indices,
                                     TextureHandle texture) {
-  _canvas->DrawTriangles(vertices, indices, texture);
+  _record.Triangles(vertices, indices, texture);
 }
 
 TextureHandle SdlWindowDevice::LoadImage(const std::string& path) { return _canvas->LoadImage(path); }
@@ -58,17 +76,25 @@ TextureHandle SdlWindowDevice::RenderText(const std::string& text, const std::st
   return _canvas->RenderText(text, fontPath, pixelSize, color);
 }
 
-void SdlWindowDevice::SetClip(std::optional<PixelRect> rect) { _canvas->SetClip(rect); }
+void SdlWindowDevice::SetClip(std::optional<PixelRect> rect) { _record.Clip(rect); }
 
 void SdlWindowDevice::EndFrame() {
-  SDL_RenderPresent(_renderer);
+  // A frame equal to the one on screen is neither drawn nor shown again: an idle menu costs no drawing.
+  if (_redraw || !_record.SameAsLast()) {
+    Draw();
+    SDL_RenderPresent(_renderer);
+    ++_presented;
+    _redraw = false;
+  }
   _canvas->EndFrame();
+  _record.Finish();
 }
 
 Vec2 SdlWindowDevice::size() const { return {float(kLogicalWidth), float(kLogicalHeight)}; }
 
 void SdlWindowDevice::ToggleFullscreen() {
   _fullscreen = !_fullscreen;
+  _redraw = true;
   if (SDL_SetWindowFullscreen(_window, _fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log::Warning(std::string("cannot change fullscreen: ") + SDL_GetError());
     _fullscreen = !_fullscreen;
@@ -76,6 +102,7 @@ void SdlWindowDevice::ToggleFullscreen() {
 }
 
 SDL_Surface* SdlWindowDevice::ReadOutput(std::string* error) {
+  Draw();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(_renderer, &w, &h);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
