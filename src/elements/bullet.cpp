@@ -51,12 +51,11 @@ bool Bullet::VisibleToAnyCamera() const {
   Vec2 p = transform().position().xy();
   Vec2 scale = transform().lossyScale();
   Vec2 half{std::abs(scale.x) * 0.5f, std::abs(scale.y) * 0.5f};
-  for (Camera* camera : Camera::Enabled(scene())) {
-    Vec2 centre = camera->transform().position().xy();
-    Vec2 extents = camera->halfExtents();
-    if (std::abs(p.x - centre.x) <= extents.x + half.x && std::abs(p.y - centre.y) <= extents.y + half.y) return true;
-  }
-  return false;
+  return Camera::AnyEnabled(scene(), [&](Camera& camera) {
+    Vec2 centre = camera.transform().position().xy();
+    Vec2 extents = camera.halfExtents();
+    return std::abs(p.x - centre.x) <= extents.x + half.x && std::abs(p.y - centre.y) <= extents.y + half.y;
+  });
 }
 
 void Bullet::LeaveView() {

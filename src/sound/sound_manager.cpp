@@ -235,11 +235,17 @@ void SoundManager::FadeMusicTo(float volume, double delay) {
 }
 
 std::shared_ptr<AudioClip> SoundManager::getAudioClipByName(const std::string& name) {
+  if (auto it = _clipsByName.find(name); it != _clipsByName.end()) return it->second;
   Resources* resources = scene().Service<Resources>();
   AudioDevice* device = scene().Service<AudioDevice>();
   std::shared_ptr<AudioClip> clip;
   if (resources && device) clip = AudioClip::Load(*resources, *device, "Audios/" + name);
-  if (!clip) Log::Error("Dont Find SOUND Clip With Name = " + name);
+  if (!clip) {
+    // Not kept: a file put right on disk is found on the next try.
+    Log::Error("Dont Find SOUND Clip With Name = " + name);
+    return clip;
+  }
+  _clipsByName.emplace(name, clip);
   return clip;
 }
 

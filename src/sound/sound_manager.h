@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,6 +97,8 @@ class SoundManager : public Component {
   void FadeMusicTo(float volume, double delay);
 
   static SoundManager* _instance;
+  // Clips found so far by name: a sound played again looks nothing up on disk.
+  std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> _clipsByName;
 
   Ref<AudioSource> _musicSource;
   std::vector<Ref<AudioSource>> _soundSources;

@@ -189,6 +189,8 @@ bool Engine::PumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) _quit = true;
+    if (event.type == SDL_WINDOWEVENT)
+      if (auto* window = dynamic_cast<SdlWindowDevice*>(_device.get())) window->Invalidate();
     if (event.type == SDL_KEYDOWN && !event.key.repeat) {
       bool altEnter = event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT);
       if (event.key.keysym.sym == SDLK_F11 || altEnter)

@@ -155,9 +155,13 @@ void Collider2D::Refilter() {
 
 void Collider2D::CheckObjectChanges() {
   if (_fixtures.empty()) return;
-  if (transform().lossyScale() != _builtScale) {
-    Rebuild();
-    return;
+  // The scale can only have changed when the transform (or a parent) did.
+  if (transform().moveCount() != _scaleCheckedMoves) {
+    _scaleCheckedMoves = transform().moveCount();
+    if (transform().lossyScale() != _builtScale) {
+      Rebuild();
+      return;
+    }
   }
   int layer = gameObject().layer;
   if (layer < 0 || layer >= PhysicsWorld::kLayerCount) layer = 0;

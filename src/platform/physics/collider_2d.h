@@ -108,6 +108,7 @@ class Collider2D : public Component {
   bool _releasing = false;
   int _builtLayer = 0;
   Vec2 _builtScale{1, 1};
+  std::uint64_t _scaleCheckedMoves = ~std::uint64_t{0};
 
   Signal<const Collision2D&> _collisionEnter, _collisionStay, _collisionExit;
   Signal<Collider2D&> _triggerEnter, _triggerStay, _triggerExit;

@@ -11,21 +11,14 @@ namespace {
 
 enum Phase { kEnter = 0, kStay = 1, kExit = 2 };
 
-struct Event {
-  bool trigger = false;
-  Handle<Collider2D> a, b;
-  Handle<Rigidbody2D> rigidbodyA, rigidbodyB;
-  Collision2D forA, forB;
-};
-
 Vec2 VelocityOf(const Handle<Rigidbody2D>& body) {
   Rigidbody2D* rigidbody = body.Get();
   return rigidbody ? rigidbody->velocity() : Vec2{};
 }
 
 // Contact points with normals pointing from a towards b, computed once per pair.
-std::vector<ContactPoint2D> PointsOf(const std::vector<b2Contact*>& contacts, const Collider2D* a) {
-  std::vector<ContactPoint2D> points;
+void PointsOf(const std::vector<b2Contact*>& contacts, const Collider2D* a, std::vector<ContactPoint2D>& points) {
+  points.clear();
   for (b2Contact* contact : contacts) {
     b2WorldManifold world;
     contact->GetWorldManifold(&world);
@@ -36,21 +29,30 @@ std::vector<ContactPoint2D> PointsOf(const std::vector<b2Contact*>& contacts, co
       points.push_back({FromB2(world.points[i]), normal, manifold->points[i].normalImpulse,
                         manifold->points[i].tangentImpulse});
   }
-  return points;
 }
 
 // The collision as the receiver sees it: normals point from the other collider towards it.
-Collision2D CollisionFor(Collider2D* self, Collider2D* other, const Handle<Rigidbody2D>& selfBody,
-                         const Handle<Rigidbody2D>& otherBody, std::vector<ContactPoint2D> points,
-                         bool flipNormals, const Vec2* approach = nullptr) {
-  Collision2D c;
+// Written into a reused slot: its contact buffer keeps its room.
+void CollisionFor(Collision2D& c, Collider2D* self, Collider2D* other, const Handle<Rigidbody2D>& selfBody,
+                  const Handle<Rigidbody2D>& otherBody, const std::vector<ContactPoint2D>& points, bool flipNormals,
+                  const Vec2* approach = nullptr) {
+  auto contacts = std::move(c.contacts);
+  c = Collision2D{};
   c.collider = other;
   c.rigidbody = otherBody.Get();
   c.otherCollider = self;
   c.relativeVelocity = approach ? *approach : VelocityOf(otherBody) - VelocityOf(selfBody);
+  contacts.assign(points.begin(), points.end());
   if (flipNormals)
-    for (auto& p : points) p.normal = -p.normal;
-  c.contacts = std::move(points);
+    for (auto& p : contacts) p.normal = -p.normal;
+  c.contacts = std::move(contacts);
+}
+
+// An exit, without contact points.
+Collision2D ExitFor(Collider2D* self, Collider2D* other, const Handle<Rigidbody2D>& selfBody,
+                    const Handle<Rigidbody2D>& otherBody) {
+  Collision2D c;
+  CollisionFor(c, self, other, selfBody, otherBody, {}, false);
   return c;
 }
 
@@ -172,7 +174,7 @@ void ContactTracker::ReleaseCollider(Collider2D& dying) {
     bool told = !pair.entered && (!pair.contacts.empty() || pair.exited);
     if (Collider2D* other = survivor.collider.Get(); other && told)
       farewells.push_back({survivor.collider, survivor.rigidbody, pair.trigger,
-                           CollisionFor(other, &dying, survivor.rigidbody, leaving.rigidbody, {}, false)});
+                           ExitFor(other, &dying, survivor.rigidbody, leaving.rigidbody)});
     for (b2Contact* contact : pair.contacts) _byContact.erase(contact);
     it = _pairs.erase(it);
   }
@@ -189,7 +191,11 @@ int ContactTracker::touchingPairCount() const {
 
 void ContactTracker::Dispatch() {
   // Everything is copied out first: callbacks may destroy shapes and contacts.
-  std::vector<Event> events[3];
+  Events nested;
+  Events& events = _dispatching ? nested : _events;
+  const bool outermost = !_dispatching;
+  _dispatching = true;
+  for (std::size_t& n : events.count) n = 0;
   for (auto it = _pairs.begin(); it != _pairs.end();) {
     Pair& pair = it->second;
     bool touching = !pair.contacts.empty();
@@ -201,23 +207,24 @@ void ContactTracker::Dispatch() {
       if (!Listens(a, pair.a.rigidbody.Get(), phase, pair.trigger) &&
           !Listens(b, pair.b.rigidbody.Get(), phase, pair.trigger))
         return;
-      Event e;
+      auto& slots = events.slots[phase];
+      if (events.count[phase] == slots.size()) slots.emplace_back();
+      Event& e = slots[events.count[phase]++];
       e.trigger = pair.trigger;
       e.a = pair.a.collider;
       e.b = pair.b.collider;
       e.rigidbodyA = pair.a.rigidbody;
       e.rigidbodyB = pair.b.rigidbody;
       if (!e.trigger) {
-        std::vector<ContactPoint2D> points;
-        if (phase != kExit) points = PointsOf(pair.contacts, a);
+        std::vector<ContactPoint2D>& points = events.points;
+        if (phase != kExit) PointsOf(pair.contacts, a, points);
+        else points.clear();
         // Closing speed from before the solve: after it the bodies barely move apart.
         Vec2 bToA = pair.approach, aToB = -pair.approach;
         bool pre = pair.hasApproach && phase != kExit;
-        e.forA = CollisionFor(a, b, pair.a.rigidbody, pair.b.rigidbody, points, true, pre ? &bToA : nullptr);
-        e.forB = CollisionFor(b, a, pair.b.rigidbody, pair.a.rigidbody, std::move(points), false,
-                              pre ? &aToB : nullptr);
+        CollisionFor(e.forA, a, b, pair.a.rigidbody, pair.b.rigidbody, points, true, pre ? &bToA : nullptr);
+        CollisionFor(e.forB, b, a, pair.b.rigidbody, pair.a.rigidbody, points, false, pre ? &aToB : nullptr);
       }
-      events[phase].push_back(std::move(e));
     };
     if (pair.entered) make(kEnter);
     else if (touching) make(kStay);
@@ -226,7 +233,8 @@ void ContactTracker::Dispatch() {
     it = touching ? std::next(it) : _pairs.erase(it);
   }
   for (int phase = 0; phase < 3; ++phase) {
-    for (Event& e : events[phase]) {
+    for (std::size_t i = 0; i < events.count[phase]; ++i) {
+      Event& e = events.slots[phase][i];
       Collider2D* a = e.a.Get();
       Collider2D* b = e.b.Get();
       if (!a || !b) continue;
@@ -235,6 +243,7 @@ void ContactTracker::Dispatch() {
       Deliver(phase, e.trigger, b, a, e.rigidbodyB.Get(), e.forB);
     }
   }
+  if (outermost) _dispatching = false;
 }
 
 }  // namespace rb

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/vec.h"
+#include "platform/physics/collision_2d.h"
 #include "platform/scene/handle.h"
 
 class b2Contact;
@@ -59,6 +60,22 @@ class ContactTracker {
     bool exited = false;
   };
   static bool MakeKey(b2Contact* contact, Key& key, Side& a, Side& b);
+
+  struct Event {
+    bool trigger = false;
+    Handle<Collider2D> a, b;
+    Handle<Rigidbody2D> rigidbodyA, rigidbodyB;
+    Collision2D forA, forB;
+  };
+  // Event slots (enter, stay, exit) and their contact buffers, kept from step to
+  // step so a dispatch allocates nothing; a dispatch from inside a callback uses its own.
+  struct Events {
+    std::vector<Event> slots[3];
+    std::size_t count[3] = {0, 0, 0};
+    std::vector<ContactPoint2D> points;
+  };
+  Events _events;
+  bool _dispatching = false;
 
   std::map<Key, Pair> _pairs;
   std::unordered_map<b2Contact*, Pair*> _byContact;  // map nodes are stable

@@ -24,6 +24,7 @@ struct PhysicsBody {
   // a difference before the next step means code moved the object.
   Vec2 syncedPosition;
   float syncedRotation = 0;
+  std::uint64_t syncedMoves = 0;  // the transform's moveCount() when read back
   // The body pose last written to the transform (world units, radians).
   Vec2 bodyPosition;
   float bodyAngle = 0;

@@ -75,8 +75,13 @@ struct PhysicsWorld::Impl {
   std::uint32_t layerMasks[kLayerCount];
   std::map<std::uint64_t, std::unique_ptr<PhysicsBody>> bodies;  // by creation id
   std::map<std::uint64_t, Collider2D*> colliders;                 // by creation id
+  // The same in creation order, for the walks of every step.
+  std::vector<PhysicsBody*> bodyList;
+  std::vector<Collider2D*> colliderList;
   std::set<Rigidbody2D*> rigidbodies;
   std::vector<Joint2D*> joints;
+  std::vector<Collider2D*> colliderSnapshot;
+  std::vector<Joint2D*> jointSnapshot;
   // Changes asked for inside the step, done by FinishDeferred right after it.
   std::vector<b2Fixture*> dyingFixtures;
   std::vector<std::unique_ptr<PhysicsBody>> dyingBodies;
@@ -144,6 +149,7 @@ PhysicsBody* PhysicsWorld::CreateBody(Transform& transform, Rigidbody2D* owner, 
   body->rigidbody = owner;
   body->syncedPosition = transform.position().xy();
   body->syncedRotation = transform.rotationZ();
+  body->syncedMoves = transform.moveCount();
   b2BodyDef def;
   def.type = static_cast<b2BodyType>(box2dType);
   def.position = ToB2(body->syncedPosition);
@@ -154,6 +160,7 @@ PhysicsBody* PhysicsWorld::CreateBody(Transform& transform, Rigidbody2D* owner, 
   body->bodyPosition = FromB2(body->body->GetPosition());
   body->bodyAngle = body->body->GetAngle();
   _impl->bodies.emplace(body->id, std::move(record));
+  _impl->bodyList.push_back(body);
   return body;
 }
 
@@ -169,9 +176,11 @@ void PhysicsWorld::DestroyBody(PhysicsBody* body) {
     body->transform = nullptr;
     _impl->dyingBodies.push_back(std::move(it->second));
     _impl->bodies.erase(it);
+    std::erase(_impl->bodyList, body);
     return;
   }
   _impl->world.DestroyBody(body->body);
+  std::erase(_impl->bodyList, body);
   _impl->bodies.erase(body->id);
 }
 
@@ -198,6 +207,7 @@ void PhysicsWorld::PushPose(PhysicsBody& body) {
 void PhysicsWorld::ResetPose(PhysicsBody& body) {
   body.syncedPosition = body.transform->position().xy();
   body.syncedRotation = body.transform->rotationZ();
+  body.syncedMoves = body.transform->moveCount();
   body.body->SetTransform(ToB2(body.syncedPosition), body.syncedRotation * kDegToRad);
   body.bodyPosition = FromB2(body.body->GetPosition());
   body.bodyAngle = body.body->GetAngle();
@@ -217,10 +227,11 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody2D& rigidbody) { _impl->rigidbodies.
 std::uint64_t PhysicsWorld::AddCollider(Collider2D& collider) {
   std::uint64_t id = _impl->nextColliderId++;
   _impl->colliders.emplace(id, &collider);
+  _impl->colliderList.push_back(&collider);
   return id;
 }
 void PhysicsWorld::RemoveCollider(Collider2D& collider) {
-  _impl->colliders.erase(collider._id);
+  if (_impl->colliders.erase(collider._id)) std::erase(_impl->colliderList, &collider);
   // Shapes queued inside the step outlive the collider until the step ends.
   for (b2Fixture* fixture : _impl->dyingFixtures)
     if (ColliderOf(fixture) == &collider) fixture->GetUserData().pointer = 0;
@@ -254,13 +265,20 @@ bool PhysicsWorld::GetLayerCollision(int layerA, int layerB) const {
 }
 
 void PhysicsWorld::PushTransforms(float dt) {
-  for (auto& [id, collider] : std::map<std::uint64_t, Collider2D*>(_impl->colliders)) collider->CheckObjectChanges();
-  for (Joint2D* joint : std::vector<Joint2D*>(_impl->joints)) joint->RetryPending();
+  // Snapshots, kept between steps so a step allocates nothing: a check may rebuild shapes.
+  auto& colliders = _impl->colliderSnapshot;
+  colliders.assign(_impl->colliderList.begin(), _impl->colliderList.end());
+  for (Collider2D* collider : colliders) collider->CheckObjectChanges();
+  auto& joints = _impl->jointSnapshot;
+  joints.assign(_impl->joints.begin(), _impl->joints.end());
+  for (Joint2D* joint : joints) joint->RetryPending();
 
-  for (auto& [id, record] : _impl->bodies) {
+  for (PhysicsBody* record : _impl->bodyList) {
     PhysicsBody& body = *record;
     b2Body* b = body.body;
     if (!b->IsEnabled()) continue;
+    // Nothing moved it since the last read: nothing to push.
+    if (body.transform->moveCount() == body.syncedMoves && !body.hasMovePosition && !body.hasMoveRotation) continue;
     Vec2 position = body.transform->position().xy();
     float rotation = body.transform->rotationZ();
     bool movedPosition = position != body.syncedPosition;
@@ -276,6 +294,7 @@ void PhysicsWorld::PushTransforms(float dt) {
     body.hasMovePosition = body.hasMoveRotation = false;
     body.syncedPosition = position;
     body.syncedRotation = rotation;
+    body.syncedMoves = body.transform->moveCount();
     bool sweep = b->GetType() == b2_kinematicBody || (!moved && b->GetType() == b2_dynamicBody);
     if (sweep) {
       // Carried there by velocity, so what rests on it rides along.
@@ -301,8 +320,8 @@ void PhysicsWorld::PushTransforms(float dt) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-  std::vector<PhysicsBody*> written;
-  for (auto& [id, record] : _impl->bodies) {
+  bool written = false;
+  for (PhysicsBody* record : _impl->bodyList) {
     PhysicsBody& body = *record;
     b2Body* b = body.body;
     if (body.driven) {
@@ -322,13 +341,15 @@ void PhysicsWorld::SyncTransforms() {
     t.SetPosition(Vec3(position, t.position().z));
     Vec3 euler = t.eulerAngles();
     t.SetEulerAngles({euler.x, euler.y, angle * kRadToDeg});
-    written.push_back(&body);
+    written = true;
   }
   // Read back after every write: a parent body moves its children's transforms.
-  if (written.empty()) return;
-  for (auto& [id, record] : _impl->bodies) {
+  if (!written) return;
+  for (PhysicsBody* record : _impl->bodyList) {
+    if (record->transform->moveCount() == record->syncedMoves) continue;
     record->syncedPosition = record->transform->position().xy();
     record->syncedRotation = record->transform->rotationZ();
+    record->syncedMoves = record->transform->moveCount();
   }
 }
 

@@ -18,6 +18,8 @@ void Camera::OnEnable() { EnabledCameras().push_back(this); }
 
 void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
 
+const std::vector<Camera*>& Camera::EnabledInAnyScene() { return EnabledCameras(); }
+
 std::vector<Camera*> Camera::Enabled(Scene& scene) {
   std::vector<Camera*> out;
   for (Camera* camera : EnabledCameras())

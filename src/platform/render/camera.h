@@ -30,6 +30,13 @@ class Camera : public Component {
   static Camera* Main(Scene& scene);
   // Every active, enabled camera of the scene, in the order they were enabled.
   static std::vector<Camera*> Enabled(Scene& scene);
+  // Whether test holds for one of them, tried in that order; builds no list (per-frame callers).
+  template <typename Test>
+  static bool AnyEnabled(Scene& scene, Test test) {
+    for (Camera* camera : EnabledInAnyScene())
+      if (&camera->scene() == &scene && test(*camera)) return true;
+    return false;
+  }
 
   // The device's size in pixels (kDefaultViewport without a render system).
   Vec2 viewportSize() const;
@@ -48,6 +55,8 @@ class Camera : public Component {
   // of themselves instead of the scene being searched.
   void OnEnable() override;
   void OnDisable() override;
+ private:
+  static const std::vector<Camera*>& EnabledInAnyScene();
 };
 
 }  // namespace rb

@@ -82,19 +82,32 @@ SdlWindowDevice::~SdlWindowDevice() {
 }
 
 void SdlWindowDevice::BeginFrame(Color clear) {
+  _record.Begin(clear);
+  _drawn = false;
+}
+
+void SdlWindowDevice::Draw() {
+  if (_drawn) return;
+  _drawn = true;
   // Bars outside the letterbox stay black whatever the scene's background.
   SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
   SDL_RenderClear(_renderer);
-  std::vector<Vertex> quad = {{{0, 0}, clear, {}},
-                              {{float(kLogicalWidth), 0}, clear, {}},
-                              {{float(kLogicalWidth), float(kLogicalHeight)}, clear, {}},
-                              {{0, float(kLogicalHeight)}, clear, {}}};
-  _canvas->DrawTriangles(quad, {0, 1, 2, 0, 2, 3}, {});
+  Color clear = _record.clear();
+  _backdrop.assign({{{0, 0}, clear, {}},
+                    {{float(kLogicalWidth), 0}, clear, {}},
+                    {{float(kLogicalWidth), float(kLogicalHeight)}, clear, {}},
+                    {{0, float(kLogicalHeight)}, clear, {}}});
+  _canvas->DrawTriangles(_backdrop, _backdropIndices, {});
+  for (std::size_t i = 0; i < _record.size(); ++i) {
+    const FrameRecord::Call& call = _record[i];
+    if (call.kind == FrameRecord::Call::Kind::Clip) _canvas->SetClip(call.clip);
+    else _canvas->DrawTriangles(call.vertices, call.indices, call.texture);
+  }
 }
 
 void SdlWindowDevice::DrawTriangles(const std::vector<Vertex>& vertices, const std::vector<int>& indices,
                                     TextureHandle texture) {
-  _canvas->DrawTriangles(vertices, indices, texture);
+  _record.Triangles(vertices, indices, texture);
 }
 
 TextureHandle SdlWindowDevice::LoadImage(const std::string& path) { return _canvas->LoadImage(path); }
@@ -104,11 +117,18 @@ TextureHandle SdlWindowDevice::RenderText(const std::string& text, const std::st
   return _canvas->RenderText(text, fontPath, pixelSize, color);
 }
 
-void SdlWindowDevice::SetClip(std::optional<PixelRect> rect) { _canvas->SetClip(rect); }
+void SdlWindowDevice::SetClip(std::optional<PixelRect> rect) { _record.Clip(rect); }
 
 void SdlWindowDevice::EndFrame() {
-  SDL_RenderPresent(_renderer);
+  // A frame equal to the one on screen is neither drawn nor shown again: an idle menu costs no drawing.
+  if (_redraw || !_record.SameAsLast()) {
+    Draw();
+    SDL_RenderPresent(_renderer);
+    ++_presented;
+    _redraw = false;
+  }
   _canvas->EndFrame();
+  _record.Finish();
 }
 
 Vec2 SdlWindowDevice::size() const { return {float(kLogicalWidth), float(kLogicalHeight)}; }
@@ -116,6 +136,7 @@ Vec2 SdlWindowDevice::size() const { return {float(kLogicalWidth), float(kLogica
 void SdlWindowDevice::ToggleFullscreen() {
   if (!_fullscreen) SDL_GetWindowSize(_window, &_windowedWidth, &_windowedHeight);
   _fullscreen = !_fullscreen;
+  _redraw = true;
   if (SDL_SetWindowFullscreen(_window, _fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log::Warning(std::string("cannot change fullscreen: ") + SDL_GetError());
     _fullscreen = !_fullscreen;
@@ -126,6 +147,7 @@ void SdlWindowDevice::ToggleFullscreen() {
 }
 
 SDL_Surface* SdlWindowDevice::ReadOutput(std::string* error) {
+  Draw();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(_renderer, &w, &h);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/frame_record.h"
 #include "platform/render/render_device.h"
 #include "platform/render/sdl_canvas.h"
 #include "platform/render/shape.h"
@@ -18,6 +19,8 @@ namespace rb {
 // Events belong to the input layer: it calls ToggleFullscreen on F11 or alt+enter.
 // SavePng and ReadPixel read the frame being drawn: call them before EndFrame.
 // The window is mapped once, after the renderer and the icon are in place.
+// Draw calls are recorded and run at EndFrame, and only when the frame differs
+// from the one on screen (or the window needs painting again).
 class SdlWindowDevice : public RenderDevice {
  public:
   static constexpr int kLogicalWidth = 1280;
@@ -49,6 +52,9 @@ class SdlWindowDevice : public RenderDevice {
   Color ReadPixel(int x, int y) override;
 
   void ToggleFullscreen();
+  // The window was exposed, resized or restored: the next frame is shown even if unchanged.
+  void Invalidate() { _redraw = true; }
+  long presentedFrames() const { return _presented; }
   bool fullscreen() const { return _fullscreen; }
   // The windowed size in screen pixels (the size it returns to when fullscreen ends).
   void WindowedSize(int& width, int& height) const;
@@ -59,6 +65,8 @@ class SdlWindowDevice : public RenderDevice {
   // The whole output (window pixels, bars included); caller frees it.
   SDL_Surface* ReadOutput(std::string* error);
   void SetIcon(const std::vector<Shape>& shapes);
+  // Runs the recorded calls of this frame on the renderer, once.
+  void Draw();
 
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
@@ -67,6 +75,12 @@ class SdlWindowDevice : public RenderDevice {
   bool _fullscreen = false;
   int _windowedWidth = 0, _windowedHeight = 0;
   static constexpr int kIconSize = 64;
+  FrameRecord _record;
+  bool _drawn = false;
+  bool _redraw = true;
+  long _presented = 0;
+  std::vector<Vertex> _backdrop;
+  std::vector<int> _backdropIndices{0, 1, 2, 0, 2, 3};
 };
 
 }  // namespace rb

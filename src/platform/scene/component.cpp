@@ -11,6 +11,7 @@ const Time& Component::time() const { return _owner->scene().time(); }
 void Component::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
   _enabled = enabled;
+  if (_owner) _owner->scene().Relist(*this);
   if (_destroyed || !_owner || !_owner->activeInHierarchy() || _owner->scene()._instanceDepth > 0) return;
   if (enabled) _owner->scene().Activate(*this);
   else _owner->scene().Deactivate(*this);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include <type_traits>
 
 #include "core/subscription_bag.h"
 #include "platform/scene/game_object.h"
@@ -50,6 +53,22 @@ class Component {
   template <typename Self>
   Handle<Self> HandleOf(Self* self) { return Handle<Self>(self, _alive); }
 
+  // The frame callbacks a type overrides: the scene lists a component only for those.
+  enum Phase : std::uint8_t { kFixedPhase = 1, kUpdatePhase = 2, kLatePhase = 4, kAllPhases = 7 };
+  template <typename T>
+  static std::uint8_t PhasesOf() {
+    // A type whose callback is still the empty one here skips that phase; anything
+    // unclear (hidden, overloaded) counts as overridden.
+    std::uint8_t phases = kAllPhases;
+    if constexpr (requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; })
+      phases &= ~kFixedPhase;
+    if constexpr (requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; })
+      phases &= ~kUpdatePhase;
+    if constexpr (requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; })
+      phases &= ~kLatePhase;
+    return phases;
+  }
+
  protected:
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -64,6 +83,7 @@ class Component {
   friend class Scene;
   friend class GameObject;
   friend class ComponentRegistry;
+  friend class RunList;
   GameObject* _owner = nullptr;
   std::string _typeName;
   SubscriptionBag _bag;
@@ -74,7 +94,9 @@ class Component {
   bool _enabledCalled = false;  // OnEnable ran without a matching OnDisable
   bool _destroyed = false;
   bool _removed = false;        // flushed out of the scene's list
-  bool _wantsFixed = true;
+  std::uint8_t _phases = kAllPhases;  // callbacks overridden (all when the type is unknown)
+  std::uint8_t _listed = 0;           // the scene's run lists this is in
+  std::uint64_t _order = 0;           // creation order; the run lists keep it
 };
 
 // A typed weak handle on a component: `Handle<Player> p = HandleTo(player);`

@@ -28,7 +28,13 @@ class ComponentRegistry {
   template <typename T>
   void Register(const std::string& name) {
     _types[name] = ComponentType{
-        name, [] { return std::unique_ptr<Component>(std::make_unique<T>()); }, FieldsOf<T>(),
+        name,
+        [] {
+          auto c = std::make_unique<T>();
+          c->_phases = Component::PhasesOf<T>();
+          return std::unique_ptr<Component>(std::move(c));
+        },
+        FieldsOf<T>(),
         [](Component* c) -> void* { return static_cast<T*>(c); }};
   }
   const ComponentType* Find(const std::string& name) const;

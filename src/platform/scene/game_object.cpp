@@ -11,7 +11,10 @@ GameObject::~GameObject() = default;
 
 void GameObject::RefreshActiveInHierarchy() {
   const Transform* parent = _transform.parent();
+  bool was = _activeInHierarchy;
   _activeInHierarchy = _activeSelf && (!parent || parent->gameObject()._activeInHierarchy);
+  if (was != _activeInHierarchy)
+    for (auto& c : _components) _scene.Relist(*c);
   for (Transform* child : _transform.children()) child->gameObject().RefreshActiveInHierarchy();
 }
 
@@ -50,5 +53,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
 }
 
 bool GameObject::IsRemoved(const Component& c) { return c._removed; }
+
+void GameObject::SetPhases(Component& c, std::uint8_t phases) { c._phases = phases; }
 
 }  // namespace rb

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cassert>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,7 @@ class GameObject {
   T& AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
+    SetPhases(ref, T::template PhasesOf<T>());
     AttachComponent(std::move(owned));
     return ref;
   }
@@ -102,6 +104,7 @@ class GameObject {
       child->gameObject().CollectInChildren<T>(out, includeInactive);
   }
   static bool IsRemoved(const Component& c);
+  static void SetPhases(Component& c, std::uint8_t phases);
   void PropagateActive(bool wasActive);
   // Recomputes the cached hierarchy flag of this object and its subtree.
   void RefreshActiveInHierarchy();

@@ -289,7 +289,9 @@ GameObject* Resources::Instantiate(Scene& scene, const std::string& resourcePath
     if (errorsOut) errorsOut->insert(errorsOut->end(), errors.begin(), errors.end());
     return nullptr;
   }
-  return Build(scene, *tree, FileLabel(resourcePath), position, rotation, parent, errorsOut);
+  auto label = _instanceLabels.find(resourcePath);
+  if (label == _instanceLabels.end()) label = _instanceLabels.emplace(resourcePath, FileLabel(resourcePath)).first;
+  return Build(scene, *tree, label->second, position, rotation, parent, errorsOut);
 }
 
 std::vector<JsonError> Resources::ValidateAll() {
@@ -361,6 +363,7 @@ bool Resources::ReadRecordFile(const std::string& resourcePath,
 void Resources::ClearCache() {
   _json.clear();
   _templates.clear();
+  _instanceLabels.clear();
   _records.clear();
 }
 

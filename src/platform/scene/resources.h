@@ -90,6 +90,8 @@ class Resources {
   std::vector<std::filesystem::path> _roots;
   std::map<std::string, std::shared_ptr<const nlohmann::json>> _json;
   std::map<std::string, std::shared_ptr<const nlohmann::json>> _templates;
+  // FileLabel of each template instantiated: a spawn looks nothing up on disk.
+  std::map<std::string, std::string, std::less<>> _instanceLabels;
   std::map<std::string, std::shared_ptr<void>> _records;
 };
 

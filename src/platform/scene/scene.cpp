@@ -30,7 +30,7 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
   _objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& object = *_objects.back();
   if (parent) {
-    object.transform()._parent = parent;
+    object.transform().SetParentLink(parent);
     parent->_children.push_back(&object.transform());
     object.RefreshActiveInHierarchy();
   }
@@ -56,8 +56,28 @@ GameObject* Scene::Find(std::string_view path) const {
 }
 
 void Scene::Register(Component& component) {
+  component._order = _nextOrder++;
   _components.push_back(&component);
-  _unstarted.push_back(&component);
+}
+
+void Scene::Relist(Component& c) {
+  constexpr std::uint8_t kStarting = 8;
+  const bool live = !c._destroyed && !c._removed && c._enabled && c._owner->activeInHierarchy() &&
+                    !c._owner->IsDestroyed();
+  auto place = [&](RunList& list, std::uint8_t bit, bool wanted) {
+    if (wanted == ((c._listed & bit) != 0)) return;
+    if (wanted) {
+      list.Insert(c);
+      c._listed |= bit;
+    } else {
+      list.Remove(c);
+      c._listed &= static_cast<std::uint8_t>(~bit);
+    }
+  };
+  place(_starting, kStarting, live && c._awoken && !c._started);
+  place(_fixed, Component::kFixedPhase, live && c._started && (c._phases & Component::kFixedPhase));
+  place(_update, Component::kUpdatePhase, live && c._started && (c._phases & Component::kUpdatePhase));
+  place(_late, Component::kLatePhase, live && c._started && (c._phases & Component::kLatePhase));
 }
 
 void Scene::Activate(Component& c) {
@@ -70,6 +90,7 @@ void Scene::Activate(Component& c) {
     c._enabledCalled = true;
     c.OnEnable();
   }
+  Relist(c);
 }
 
 void Scene::Deactivate(Component& c) {
@@ -77,6 +98,7 @@ void Scene::Deactivate(Component& c) {
     c._enabledCalled = false;
     c.OnDisable();
   }
+  Relist(c);
 }
 
 void Scene::BeginInstance() { ++_instanceDepth; }
@@ -101,23 +123,22 @@ void Scene::EndInstance(GameObject& root) {
     if (!c->_awoken && !c->_destroyed) {
       c->_awoken = true;
       c->Awake();
+      Relist(*c);
     }
   for (Component* c : active)
     if (!c->_destroyed) Activate(*c);
 }
 
 void Scene::StartPending() {
-  // Only components that have not started are looked at; Start may add more,
-  // which wait for the next phase.
-  std::size_t n = _unstarted.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = _unstarted[i];
-    if (c && !c->_started && c->_awoken && c->isActiveAndEnabled() && !c->_owner->IsDestroyed()) {
-      c->_started = true;
-      c->Start();
+  // Only components waiting to start are looked at; Start may add more, which
+  // wait for the next phase.
+  _starting.Walk(_nextOrder, [this](Component& c) {
+    if (!c._started && c._awoken && c.isActiveAndEnabled() && !c._owner->IsDestroyed()) {
+      c._started = true;
+      c.Start();
+      Relist(c);
     }
-  }
-  std::erase_if(_unstarted, [](Component* c) { return !c || c->_started || c->_destroyed; });
+  });
 }
 
 namespace {
@@ -127,25 +148,26 @@ bool Runs(const Component* c) {
 }  // namespace
 
 template <typename Call>
-void Scene::RunPhase(bool startFirst, Call call) {
+void Scene::RunPhase(RunList& list, bool startFirst, Call call) {
   ++_phaseDepth;
   if (startFirst) StartPending();
-  std::size_t n = _components.size();  // components added during the phase wait for the next
-  for (std::size_t i = 0; i < n; ++i)
-    if (Component* c = _components[i]; Runs(c) && c->_started) call(*c);
+  // Components added during the phase wait for the next.
+  list.Walk(_nextOrder, [&call](Component& c) {
+    if (Runs(&c) && c._started) call(c);
+  });
   --_phaseDepth;
 }
 
 void Scene::RunFixedUpdate() {
-  RunPhase(true, [](Component& c) { c.FixedUpdate(); });
+  RunPhase(_fixed, true, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::RunUpdate() {
-  RunPhase(true, [](Component& c) { c.Update(); });
+  RunPhase(_update, true, [](Component& c) { c.Update(); });
 }
 
 void Scene::RunLateUpdate() {
-  RunPhase(false, [](Component& c) { c.LateUpdate(); });
+  RunPhase(_late, false, [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::Destroy(GameObject& object, double delaySeconds) {
@@ -161,7 +183,10 @@ void Scene::MarkDestroyed(GameObject& object) {
   if (object._destroyed) return;
   std::vector<GameObject*> subtree;
   CollectSubtree(object, subtree);
-  for (GameObject* o : subtree) o->_destroyed = true;
+  for (GameObject* o : subtree) {
+    o->_destroyed = true;
+    for (auto& c : o->_components) Relist(*c);
+  }
   _pendingDestroy.push_back(&object);
 }
 
@@ -186,7 +211,6 @@ void Scene::FlushDestroyed() {
       if (c->_destroyed) continue;
       FinishComponent(*c);
       std::replace(_components.begin(), _components.end(), c, static_cast<Component*>(nullptr));
-      std::replace(_unstarted.begin(), _unstarted.end(), c, static_cast<Component*>(nullptr));
       c->_removed = true;
       auto& owned = c->_owner->_components;
       std::erase_if(owned, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
@@ -215,6 +239,7 @@ void Scene::FinishComponent(Component& c) {
   Deactivate(c);
   if (c._awoken) c.OnDestroy();
   c._destroyed = true;
+  Relist(c);
   c._bag.Dispose();
   _componentDestroyed.Emit(c);
 }
@@ -223,10 +248,13 @@ void Scene::RemoveSubtree(GameObject& root, const std::vector<GameObject*>& subt
   std::unordered_set<GameObject*> dying(subtree.begin(), subtree.end());
   for (Component*& c : _components)
     if (c && dying.count(c->_owner)) c = nullptr;
-  for (Component*& c : _unstarted)
-    if (c && dying.count(c->_owner)) c = nullptr;
+  for (GameObject* o : subtree)
+    for (auto& c : o->_components) {
+      c->_removed = true;
+      Relist(*c);
+    }
   if (Transform* parent = root.transform().parent()) std::erase(parent->_children, &root.transform());
-  root.transform()._parent = nullptr;
+  root.transform().SetParentLink(nullptr);
   std::erase_if(_objects, [&](const std::unique_ptr<GameObject>& o) { return dying.count(o.get()) > 0; });
 }
 

@@ -12,6 +12,7 @@
 #include "core/value_watcher.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/run_list.h"
 #include "platform/scene/time.h"
 
 namespace rb {
@@ -101,17 +102,26 @@ class Scene {
   void Activate(Component& component);    // Awake (once), then OnEnable when enabled
   void Deactivate(Component& component);  // OnDisable when OnEnable ran
   void StartPending();
+  // Puts the component in the run lists it belongs to now, and out of the others;
+  // called on every change of started, enabled, active or destroyed.
+  void Relist(Component& component);
   void DestroyNow(GameObject& object);
   // OnDisable, OnDestroy and the bag of one component, in that order.
   void FinishComponent(Component& component);
   void RemoveSubtree(GameObject& root, const std::vector<GameObject*>& subtree);
   template <typename Call>
-  void RunPhase(bool startFirst, Call call);
+  void RunPhase(RunList& list, bool startFirst, Call call);
   void MarkDestroyed(GameObject& object);
 
   std::vector<std::unique_ptr<GameObject>> _objects;
   std::vector<Component*> _components;  // creation order; null once flushed
-  std::vector<Component*> _unstarted;   // registered, Start not yet run
+  std::uint64_t _nextOrder = 1;
+  // Only what a phase calls: awoken and waiting for Start, and started components
+  // overriding each callback, all active and enabled.
+  RunList _starting;
+  RunList _fixed;
+  RunList _update;
+  RunList _late;
   std::vector<GameObject*> _pendingDestroy;
   std::vector<Component*> _pendingComponentDestroy;
   struct Delayed {

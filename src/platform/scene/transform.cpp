@@ -10,16 +10,46 @@
 namespace rb {
 
 namespace {
+float Radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
+Vec2 Rotate(Vec2 v, float c, float s) { return {v.x * c - v.y * s, v.x * s + v.y * c}; }
 Vec2 Rotate(Vec2 v, float degrees) {
-  float r = degrees * std::numbers::pi_v<float> / 180.0f;
-  float c = std::cos(r), s = std::sin(r);
-  return {v.x * c - v.y * s, v.x * s + v.y * c};
+  float r = Radians(degrees);
+  return Rotate(v, std::cos(r), std::sin(r));
 }
 float SafeInverse(float v) { return std::abs(v) < 1e-12f ? 0.0f : 1.0f / v; }
 }  // namespace
 
+void Transform::Moved() {
+  ++_moveCount;
+  _cached = 0;
+  for (Transform* child : _children) child->Moved();
+}
+
+void Transform::SetParentLink(Transform* parent) {
+  _parent = parent;
+  Moved();
+}
+
+void Transform::SetLocalPosition(Vec3 p) {
+  _localPosition = p;
+  Moved();
+}
+
+void Transform::SetLocalEulerAngles(Vec3 degrees) {
+  _localEuler = degrees;
+  float r = Radians(degrees.z);
+  _localCos = std::cos(r);
+  _localSin = std::sin(r);
+  Moved();
+}
+
+void Transform::SetLocalScale(Vec3 s) {
+  _localScale = s;
+  Moved();
+}
+
 Vec2 Transform::TransformPoint(Vec2 local) const {
-  Vec2 p = Rotate({local.x * _localScale.x, local.y * _localScale.y}, _localEuler.z) + _localPosition.xy();
+  Vec2 p = Rotate({local.x * _localScale.x, local.y * _localScale.y}, _localCos, _localSin) + _localPosition.xy();
   return _parent ? _parent->TransformPoint(p) : p;
 }
 
@@ -29,30 +59,44 @@ Vec2 Transform::InverseTransformPoint(Vec2 world) const {
   return {p.x * SafeInverse(_localScale.x), p.y * SafeInverse(_localScale.y)};
 }
 
-Vec2 Transform::TransformDirection(Vec2 local) const { return Rotate(local, rotationZ()); }
+Vec2 Transform::TransformDirection(Vec2 local) const {
+  if (!(_cached & kWorldTurn)) {
+    float r = Radians(rotationZ());
+    _worldCos = std::cos(r);
+    _worldSin = std::sin(r);
+    _cached |= kWorldTurn;
+  }
+  return Rotate(local, _worldCos, _worldSin);
+}
 
 Vec3 Transform::position() const {
-  float z = _localPosition.z + (_parent ? _parent->position().z : 0.0f);
-  return Vec3(_parent ? _parent->TransformPoint(_localPosition.xy()) : _localPosition.xy(), z);
+  if (!(_cached & kWorldPosition)) {
+    float z = _localPosition.z + (_parent ? _parent->position().z : 0.0f);
+    _worldPosition = Vec3(_parent ? _parent->TransformPoint(_localPosition.xy()) : _localPosition.xy(), z);
+    _cached |= kWorldPosition;
+  }
+  return _worldPosition;
 }
 
 void Transform::SetPosition(Vec3 world) {
   if (!_parent) {
-    _localPosition = world;
+    SetLocalPosition(world);
     return;
   }
-  _localPosition = Vec3(_parent->InverseTransformPoint(world.xy()), world.z - _parent->position().z);
+  SetLocalPosition(Vec3(_parent->InverseTransformPoint(world.xy()), world.z - _parent->position().z));
 }
 
 Vec3 Transform::eulerAngles() const {
-  Vec3 e = _localEuler;
-  if (_parent) e.z += _parent->eulerAngles().z;
-  return e;
+  if (!(_cached & kWorldRotation)) {
+    _worldRotationZ = _parent ? _localEuler.z + _parent->eulerAngles().z : _localEuler.z;
+    _cached |= kWorldRotation;
+  }
+  return {_localEuler.x, _localEuler.y, _worldRotationZ};
 }
 
 void Transform::SetEulerAngles(Vec3 degrees) {
-  _localEuler = degrees;
-  if (_parent) _localEuler.z -= _parent->eulerAngles().z;
+  if (_parent) degrees.z -= _parent->eulerAngles().z;
+  SetLocalEulerAngles(degrees);
 }
 
 Vec2 Transform::lossyScale() const {
@@ -137,13 +181,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Vec3 worldRot = eulerAngles();
   Vec2 worldScale = lossyScale();
   if (_parent) std::erase(_parent->_children, this);
-  _parent = parent;
+  SetParentLink(parent);
   if (_parent) _parent->_children.push_back(this);
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetEulerAngles(worldRot);
     Vec2 ps = _parent ? _parent->lossyScale() : Vec2{1, 1};
-    _localScale = {worldScale.x * SafeInverse(ps.x), worldScale.y * SafeInverse(ps.y), _localScale.z};
+    SetLocalScale({worldScale.x * SafeInverse(ps.x), worldScale.y * SafeInverse(ps.y), _localScale.z});
   }
   _owner.RefreshActiveInHierarchy();
   _owner.PropagateActive(wasActive);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -10,7 +11,8 @@ namespace rb {
 class GameObject;
 
 // Position, rotation (Euler angles in degrees; 2D uses z) and scale of an object,
-// relative to its parent. World values are computed along the parent chain.
+// relative to its parent. World values are computed along the parent chain and
+// kept until this object or an ancestor changes.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : _owner(owner) {}
@@ -20,11 +22,15 @@ class Transform {
   GameObject& gameObject() const { return _owner; }
 
   Vec3 localPosition() const { return _localPosition; }
-  void SetLocalPosition(Vec3 p) { _localPosition = p; }
+  void SetLocalPosition(Vec3 p);
   Vec3 localEulerAngles() const { return _localEuler; }
-  void SetLocalEulerAngles(Vec3 degrees) { _localEuler = degrees; }
+  void SetLocalEulerAngles(Vec3 degrees);
   Vec3 localScale() const { return _localScale; }
-  void SetLocalScale(Vec3 s) { _localScale = s; }
+  void SetLocalScale(Vec3 s);
+
+  // Grows each time the world pose of this object may have changed (it or an
+  // ancestor moved, turned, scaled or was re-parented): who mirrors it compares.
+  std::uint64_t moveCount() const { return _moveCount; }
 
   // World space.
   Vec3 position() const;
@@ -58,12 +64,23 @@ class Transform {
  private:
   friend class Scene;
   friend class GameObject;
+  // Drops the cached world values of this object and everything below it.
+  void Moved();
+  void SetParentLink(Transform* parent);
+
   GameObject& _owner;
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
   Vec3 _localPosition{0, 0, 0};
   Vec3 _localEuler{0, 0, 0};
   Vec3 _localScale{1, 1, 1};
+  float _localCos = 1, _localSin = 0;  // of _localEuler.z
+  std::uint64_t _moveCount = 0;
+  enum : std::uint8_t { kWorldPosition = 1, kWorldRotation = 2, kWorldTurn = 4 };
+  mutable std::uint8_t _cached = 0;
+  mutable Vec3 _worldPosition;
+  mutable float _worldRotationZ = 0;
+  mutable float _worldCos = 1, _worldSin = 0;  // of _worldRotationZ
 };
 
 }  // namespace rb

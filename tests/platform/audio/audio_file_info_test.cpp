@@ -46,11 +46,14 @@ TEST(AudioFileInfo, ReadsOggVorbisLengthFromTheLastPage) {
   SoundFolder::Put32(last, 0);
   last += std::string(20, '\0');
   SoundFolder folder;
-  std::string error;
-  auto info = ReadAudioFileInfo(folder.WriteFile("Audios/tone.ogg", page + last), error);
-  ASSERT_TRUE(info) << error;
-  EXPECT_EQ(info->channels, 2);
-  EXPECT_NEAR(info->lengthSeconds, 1.0, 1e-9);
+  // Short, and long enough that its ends are far apart (only the ends are read).
+  for (std::size_t middle : {std::size_t{0}, std::size_t{300000}}) {
+    std::string error;
+    auto info = ReadAudioFileInfo(folder.WriteFile("Audios/tone.ogg", page + std::string(middle, '\x55') + last), error);
+    ASSERT_TRUE(info) << middle << ": " << error;
+    EXPECT_EQ(info->channels, 2);
+    EXPECT_NEAR(info->lengthSeconds, 1.0, 1e-9) << middle;
+  }
 }
 
 TEST(AudioFileInfo, RejectsFilesThatAreNotSound) {

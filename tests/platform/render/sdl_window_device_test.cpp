@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 namespace rb {
 namespace {
 
@@ -45,6 +48,37 @@ TEST(SdlWindowDevice, OpensShownAtTheAskedSizeAndKeepsItAcrossFullscreen) {
       device->ToggleFullscreen();
     }
   }
+}
+
+// An idle screen draws the same calls every frame: only a change (or a window
+// that needs painting) reaches the screen, and a read-back always sees the frame.
+TEST(SdlWindowDevice, ShowsAFrameOnlyWhenItDiffersFromTheOneOnScreen) {
+  std::string error;
+  auto device = SdlWindowDevice::Create(SdlWindowDevice::Options{}, &error);
+  if (!device) GTEST_SKIP() << error;
+  Color red{1, 0, 0, 1};
+  std::vector<Vertex> quad{{{600, 300}, red, {}}, {{700, 300}, red, {}}, {{700, 400}, red, {}}, {{600, 400}, red, {}}};
+  auto frame = [&](std::optional<PixelRect> clip = std::nullopt) {
+    device->BeginFrame({0, 1, 0, 1});
+    if (clip) device->SetClip(clip);
+    device->DrawTriangles(quad, {0, 1, 2, 0, 2, 3});
+    device->EndFrame();
+    return device->presentedFrames();
+  };
+  EXPECT_EQ(frame(), 1);
+  EXPECT_EQ(frame(), 1) << "unchanged";
+  quad[0].pos.x = 601;
+  EXPECT_EQ(frame(), 2) << "a vertex moved";
+  EXPECT_EQ(frame(), 2);
+  device->Invalidate();
+  EXPECT_EQ(frame(), 3) << "window exposed";
+
+  device->BeginFrame({0, 1, 0, 1});
+  device->DrawTriangles(quad, {0, 1, 2, 0, 2, 3});
+  Color inside = device->ReadPixel(650, 350);
+  device->EndFrame();
+  EXPECT_NEAR(inside.r, 1, 0.02f) << "an unchanged frame still reads back";
+  EXPECT_EQ(frame(PixelRect{0, 0, 10, 10}), 4) << "clipped";
 }
 
 }  // namespace

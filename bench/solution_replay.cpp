@@ -1,0 +1,109 @@
+// Every shipped level's recorded solution played headless: the worst single frame
+// (level start and first uses included) and the heap allocations per frame once
+// the level runs (a counting allocator; the play path should allocate nothing).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "app/content_roots.h"
+#include "app/game_services.h"
+#include "app/level_launcher.h"
+#include "app/register_app_components.h"
+#include "app/replay.h"
+#include "core/message_broker.h"
+#include "platform/engine/engine.h"
+#include "platform/input/input_system.h"
+#include "platform/scene/scene.h"
+
+namespace {
+std::atomic<long> gAllocations{0};
+bool gInPlay = false;  // inside a counted frame
+}  // namespace
+
+// A place to break in a debugger to see who allocates during play.
+extern "C" [[gnu::noinline]] void RbAllocationInPlay() { asm volatile(""); }
+
+// The replacements below pair malloc with free; inlined, GCC cannot see that they match.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (gInPlay) RbAllocationInPlay();
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace rb;
+
+// Frames of level start before allocation is counted: the map and ball are built then.
+constexpr long kWarmupFrames = 120;
+
+void BM_SolutionReplay(benchmark::State& state) {
+  const int level = static_cast<int>(state.range(0));
+  const auto file = std::filesystem::path(RB_SOLUTIONS_DIR) / ("map_" + std::to_string(level) + ".json");
+  Replay replay;
+  std::string error;
+  if (!replay.Load(file.string(), error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  double worstMs = 0, totalMs = 0;
+  long frames = 0, allocations = 0, allocatingFrames = 0;
+  for (auto _ : state) {
+    ResetGameState();
+    RegisterAppComponents();
+    EngineOptions options;
+    options.display = EngineOptions::Display::None;
+    options.contentRoots = ContentRoots("");
+    auto engine = std::make_unique<Engine>(options);
+    engine->Init(error);
+    BindGameServices(*engine);
+    engine->LoadScene("Scenes/Main");
+    Subscription start = StartLevelDirectly(engine->scene(), level);
+    const long last = replay.LastFrame();
+    for (long frame = 0; frame <= last; ++frame) {
+      InputSystem& input = engine->input();
+      input.BeginFrame();
+      for (const auto& change : replay.ChangesAt(frame)) input.SetControlOverride(change.control, change.held);
+      long before = gAllocations.load(std::memory_order_relaxed);
+      auto t0 = std::chrono::steady_clock::now();
+      gInPlay = frame >= kWarmupFrames;
+      engine->Frame(Time::kHeadlessFrame);
+      gInPlay = false;
+      double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+      long allocated = gAllocations.load(std::memory_order_relaxed) - before;
+      worstMs = std::max(worstMs, ms);
+      totalMs += ms;
+      ++frames;
+      if (frame >= kWarmupFrames) {
+        allocations += allocated;
+        allocatingFrames += allocated > 0;
+      }
+    }
+    start.Dispose();
+    engine.reset();
+    ResetGameState();
+  }
+  const double counted = std::max<long>(1, frames - kWarmupFrames * state.iterations());
+  state.counters["worst_ms"] = worstMs;
+  state.counters["mean_us"] = totalMs * 1000.0 / std::max<long>(1, frames);
+  state.counters["allocs_per_frame"] = allocations / counted;
+  state.counters["allocating_frames"] = static_cast<double>(allocatingFrames) / state.iterations();
+}
+BENCHMARK(BM_SolutionReplay)->DenseRange(1, 15)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
