@@ -1,6 +1,7 @@
 #include "app/app_main.h"
 
 #include <filesystem>
+#include <memory>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -9,9 +10,11 @@
 #include "app/content_roots.h"
 #include "app/gallery_validation.h"
 #include "app/level_map_validation.h"
+#include "app/page_bridge.h"
 #include "app/register_app_components.h"
 #include "app/runner.h"
 #include "app/text_key_validation.h"
+#include "platform/base/frame_loop.h"
 #include "platform/base/log.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/resources.h"
@@ -68,9 +71,12 @@ int AppMain(int argc, char** argv) {
   }
   Log::SetForcedOn(cl->log);
   if (cl->validate) return Validate(*cl);
-  Runner runner(*cl);
-  if (!runner.Start()) return 1;
-  return runner.Run();
+  auto runner = std::make_unique<Runner>(*cl);
+  if (!runner->Start()) return 1;
+  int code = runner->Run();
+  // A browser page goes on calling the window run's frames after main() has returned.
+  if (!cl->headless && FrameLoopOutlivesCaller()) ExposeToPage(*runner.release());
+  return code;
 }
 
 }  // namespace rb

@@ -16,6 +16,7 @@
 #include "app/register_app_components.h"
 #include "core/message_broker.h"
 #include "platform/base/data_directory.h"
+#include "platform/base/frame_loop.h"
 #include "platform/base/local_clock.h"
 #include "platform/base/json_io.h"
 #include "platform/base/log.h"
@@ -389,28 +390,27 @@ int Runner::Run() {
     }
     return Finish();
   }
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  while (_engine->PumpEvents()) {
-    Uint64 now = SDL_GetPerformanceCounter();
-    double dt = static_cast<double>(now - last) / frequency;
-    last = now;
-    // A stall (window dragged, debugger) must not become one huge step.
-    dt = std::min(dt, 0.1);
-    ApplyInputForFrame();
-    RecordControls();
-    _fps.Tick(dt);
-    _engine->Frame(dt);
-    ++_frame;
-    if (_cl.frames && _frame >= *_cl.frames) break;
-    // display.maxFps caps the rate (0: no cap, vsync alone paces the frames).
-    int target = _engine->settings().GetInt("display.maxFps", _engine->scene().time().targetFrameRate);
-    if (target <= 0) continue;
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-    double budget = 1.0 / target;
-    if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
-  }
-  return Finish();
+  _lastCounter = SDL_GetPerformanceCounter();
+  RunFrameLoop([this] { return WindowFrame(); },
+               // display.maxFps caps the rate (0: no cap, vsync alone paces the frames).
+               [this] { return _engine->settings().GetInt("display.maxFps", _engine->scene().time().targetFrameRate); },
+               [this] { _exitCode = Finish(); });
+  return _exitCode;
+}
+
+bool Runner::WindowFrame() {
+  if (!_engine->PumpEvents()) return false;
+  Uint64 now = SDL_GetPerformanceCounter();
+  double dt = static_cast<double>(now - _lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+  _lastCounter = now;
+  // A stall (window dragged, debugger) must not become one huge step.
+  dt = std::min(dt, 0.1);
+  ApplyInputForFrame();
+  RecordControls();
+  _fps.Tick(dt);
+  _engine->Frame(dt);
+  ++_frame;
+  return !(_cl.frames && _frame >= *_cl.frames);
 }
 
 nlohmann::json Runner::Report() const {

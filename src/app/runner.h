@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -29,6 +30,7 @@ class Runner {
   // Builds the engine and opens the first scene; false (with the reason on stderr) when it cannot.
   bool Start();
   // Runs until the window closes or the headless run ends; returns the exit code.
+  // In a browser a window run returns at once and goes on in the page's frames.
   int Run();
 
   // One frame of the headless path (used by tests).
@@ -37,6 +39,8 @@ class Runner {
   nlohmann::json Report() const;
 
  private:
+  // One frame of a window run; false once it is over.
+  bool WindowFrame();
   void ApplyInputForFrame();
   void RecordControls();
   bool ScriptDone() const { return _scriptStep >= _script.steps().size(); }
@@ -70,6 +74,8 @@ class Runner {
   // Releases of the keys and buttons a tap step pressed, fed at the next frame's start.
   std::vector<InputEvent> _pendingReleases;
   long _frame = 0;
+  std::uint64_t _lastCounter = 0;  // performance counter at the last window frame
+  int _exitCode = 0;
   std::map<std::string, bool> _lastControls;
   std::vector<std::string> _messages;
   std::vector<std::string> _logErrors;

@@ -1,28 +1,17 @@
 #include "devtools/update_speed_player.h"
 
-#include <charconv>
 #include <cmath>
 #include <set>
 #include <string>
 
 #include "ball/player.h"
 #include "ball/player_setting.h"
+#include "platform/base/number_chars.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
 namespace rb {
-
-namespace {
-
-// The shortest text that reads back as the same float: 6.5, 800, 5.25.
-std::string FloatText(float value) {
-  char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return ec == std::errc() ? std::string(buffer, end) : std::to_string(value);
-}
-
-}  // namespace
 
 const std::vector<UpdateSpeedPlayer::Row>& UpdateSpeedPlayer::Rows() {
   using U = UpdateSpeedPlayer;
@@ -97,7 +86,7 @@ void UpdateSpeedPlayer::Step(const Row& row, float sign) {
 
 void UpdateSpeedPlayer::ShowAll() {
   for (const Row& row : Rows())
-    if (Text* text = (this->*row.text).Get()) text->SetText(FloatText(this->*row.value));
+    if (Text* text = (this->*row.text).Get()) text->SetText(ShortestText(this->*row.value));
   if (Text* text = _onSetParamTxt.Get()) text->SetText(onSetParam ? "On" : "Off");
 }
 

@@ -18,7 +18,8 @@ void TeleportDoor::Start() {
   }
   _pos1 = door1->transform().position() + _offset;
   _pos2 = door2->transform().position() + _offset;
-  for (auto [col, which] : {std::pair{door1, Door::Door1}, std::pair{door2, Door::Door2}}) {
+  for (auto [col, door] : {std::pair{door1, Door::Door1}, std::pair{door2, Door::Door2}}) {
+    Door which = door;  // clang 14 (the browser build) cannot capture a structured binding
     bag() += col->onTriggerEnter().Connect([this, which](Collider2D& other) {
       if (HasTag(other, "Player")) Enter(which, other);
     });

@@ -19,6 +19,10 @@ std::filesystem::path HomeDirectory() {
 }  // namespace
 
 std::filesystem::path DefaultDataDirectory() {
+#ifdef __EMSCRIPTEN__
+  // The page mounts the browser's stored files here and writes them back.
+  return "/save";
+#endif
   // Relative values are to be ignored, as the XDG base directory rules say.
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
     std::filesystem::path base(xdg);

@@ -6,7 +6,8 @@
 namespace rb {
 
 // Where saves, settings and event logs live: $XDG_DATA_HOME/rollbound, or
-// ~/.local/share/rollbound when that is unset or not absolute. Does not create it.
+// ~/.local/share/rollbound when that is unset or not absolute; /save in a browser.
+// Does not create it.
 std::filesystem::path DefaultDataDirectory();
 
 // Creates the directory and its parents when missing. Returns false and fills error

@@ -8,6 +8,7 @@
 
 #include "platform/base/json_io.h"
 #include "platform/base/log.h"
+#include "platform/base/number_chars.h"
 
 namespace rb {
 namespace {
@@ -29,7 +30,7 @@ bool ParseWhole(std::string_view text, T& out) {
   text = Trim(text);
   if (text.empty()) return false;
   if (text.front() == '+') text.remove_prefix(1);
-  auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+  auto result = ParseChars(text.data(), text.data() + text.size(), out);
   return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
