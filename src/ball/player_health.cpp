@@ -12,6 +12,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/transform_tweens.h"
+#include "progress/assist_settings.h"
 #include "progress/ball_data.h"
 #include "flow/screen_messages.h"
 #include "services/tracking_manager.h"
@@ -73,6 +74,12 @@ void Player::SubtractHealth(int damage, std::function<void(int)> cbDied) {
 
 void Player::StartBlink() {
   _blinkRed = false;
+  // No fast flashing for players who asked for less: a steady hurt tint instead.
+  if (AssistSettings::ReducedMotion().Value()) {
+    _blinkRed = true;
+    SetTint(kHurtTint);
+    return;
+  }
   _spriteImmortal = scene().gameTimers().Every(kBlinkPeriod, [this] {
     _blinkRed = !_blinkRed;
     SetTint(_blinkRed ? kHurtTint : Color::White());

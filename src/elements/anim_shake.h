@@ -8,9 +8,11 @@
 namespace rb {
 
 // Rocks its object about z: a one-second shake of up to `_zRotate` degrees,
-// played `_loop` times back and forth (-1: for ever).
+// played `_loop` times back and forth (-1: for ever); a quarter of that angle when
+// the player chose less shake.
 class AnimShake : public Component {
  public:
+  static constexpr float kCalmShare = 0.25f;
   static void Describe(TypeBuilder<AnimShake>& t) {
     t.Field("_ease", &AnimShake::_ease)
         .Field("_zRotate", &AnimShake::_zRotate)

@@ -3,17 +3,20 @@
 #include "platform/input/input_system.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
+#include "progress/assist_settings.h"
 
 namespace rb {
 
 void FixedButton::Describe(TypeBuilder<FixedButton>& t) {
-  t.Field("_interact", &FixedButton::_interact).Field("_control", &FixedButton::_control);
+  t.Field("_interact", &FixedButton::_interact)
+      .Field("_control", &FixedButton::_control)
+      .Field("_roll", &FixedButton::_roll);
 }
 
 void FixedButton::Awake() {
   if (auto* button = GetComponent<Button>()) {
-    bag() += button->onPointerDown().Connect([this] { PointerDown(); });
-    bag() += button->onPointerUp().Connect([this] { PointerUp(); });
+    bag() += button->onPointerDown().Connect([this] { TouchDown(); });
+    bag() += button->onPointerUp().Connect([this] { TouchUp(); });
   }
   if (!_control.empty()) {
     if (auto* input = scene().Service<InputSystem>()) {
@@ -38,6 +41,21 @@ void FixedButton::PointerUp() {
   if (_interact) return;
   Pressed = false;
   onUp.Emit();
+}
+
+void FixedButton::TouchDown() {
+  if (!_roll || !AssistSettings::TapToRoll().Value()) return PointerDown();
+  if (_interact) return;
+  if (Pressed) return PointerUp();
+  // Rolling one way ends rolling the other.
+  if (Transform* parent = transform().parent())
+    for (FixedButton* other : parent->gameObject().GetComponentsInChildren<FixedButton>())
+      if (other != this && other->_roll && other->Pressed) other->PointerUp();
+  PointerDown();
+}
+
+void FixedButton::TouchUp() {
+  if (!_roll || !AssistSettings::TapToRoll().Value()) PointerUp();
 }
 
 void FixedButton::Update() {

@@ -13,6 +13,9 @@ namespace rb {
 // the named input control `_control` ("left", "jump"...), hold and release it;
 // while held, onPressed runs every frame. A blocked button ignores both. A reset or
 // a block lets go; a key still held then needs a fresh press, as a touch does.
+// A roll button (`_roll`), with the player's tap-to-roll choice on, latches under a
+// touch instead: a tap starts it (and lets go of the other roll buttons), the next tap
+// stops it. Keys still hold it.
 class FixedButton : public Component {
  public:
   static void Describe(TypeBuilder<FixedButton>& t);
@@ -30,6 +33,9 @@ class FixedButton : public Component {
 
   void PointerDown();
   void PointerUp();
+  // A touch or click on the button: holds it, or latches it under tap-to-roll.
+  void TouchDown();
+  void TouchUp();
   // Lets go of the button unless it is blocked.
   void ResetData();
   // Blocks (true) or unblocks the button; either way it is let go.
@@ -45,6 +51,8 @@ class FixedButton : public Component {
   bool _interact = false;
   // Input control that holds the button too; empty for touch only.
   std::string _control;
+  // A roll button: tap-to-roll latches it.
+  bool _roll = false;
 };
 
 }  // namespace rb

@@ -3,6 +3,7 @@
 #include "core/saturating.h"
 #include "platform/base/log.h"
 #include "platform/scene/resources.h"
+#include "progress/assist_settings.h"
 #include "progress/game_storage.h"
 #include "progress/item.h"
 #include "progress/map.h"
@@ -31,6 +32,7 @@ GameData& GameData::Instance() {
 void GameData::ResetForTests() {
   InstanceSlot().reset();
   SoundSwitches::ResetForTests();
+  AssistSettings::ResetForTests();
   GameStorage::ResetForTests();
 }
 

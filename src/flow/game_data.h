@@ -86,6 +86,8 @@ class GameData {
   ::rb::CurrentScreen CurrentScreen;
   // Seconds since the running level started.
   int Duration = 0;
+  // The running level was played with an assist (slow motion); cleared when a level starts.
+  bool Assisted = false;
   // The in-level skin pickup gives its skin at once (read by the win screen).
   bool RecieveStraightSkin = false;
   // Every world in menu order; set by the world menu.

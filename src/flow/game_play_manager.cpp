@@ -95,6 +95,7 @@ void GamePlayManager::ResetLevelState() {
   GameData& data = GameData::Instance();
   data.RecieveStraightSkin = false;
   data.Duration = 0;
+  data.Assisted = false;
   data.CurrentScreen = TypeScreen::game_play;
   BallDataManager::Instance().SetTempBallInGame(nullptr);
   data.StarOnMap().SetValue(-1);

@@ -1,11 +1,14 @@
 #include "flow/register_flow_components.h"
 
+#include "flow/assist_effects.h"
 #include "flow/camera_manager.h"
 #include "flow/canvas_controller.h"
 #include "flow/check_point.h"
+#include "flow/contrast_outline.h"
 #include "flow/control_hint.h"
 #include "flow/fixed_button.h"
 #include "flow/game_play_manager.h"
+#include "flow/hold_button_look.h"
 #include "flow/map_manager.h"
 #include "flow/object_in_game_play.h"
 #include "flow/touch_controls_visibility.h"
@@ -26,6 +29,9 @@ void RegisterFlowComponents() {
   r.Register<CanvasController>("CanvasController");
   r.Register<CameraManager>("CameraManager");
   r.Register<TrackingManager>("TrackingManager");
+  r.Register<AssistEffects>("AssistEffects");
+  r.Register<HoldButtonLook>("HoldButtonLook");
+  r.Register<ContrastOutline>("ContrastOutline");
 }
 
 }  // namespace rb

@@ -32,6 +32,9 @@ struct PopupSelectLangagueMessage {
 struct PopupControlsMessage {
   static constexpr const char* kMessageName = "PopupControls::Message";
 };
+struct PopupAssistMessage {
+  static constexpr const char* kMessageName = "PopupAssist::Message";
+};
 struct PopupRatingMessage {
   static constexpr const char* kMessageName = "PopupRating::Message";
 };

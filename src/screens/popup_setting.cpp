@@ -15,6 +15,7 @@ void PopupSetting::Describe(TypeBuilder<PopupSetting>& t) {
   t.Field("_canvas", &PopupSetting::_canvas)
       .Field("_langugeBtn", &PopupSetting::_langugeBtn)
       .Field("_controlsBtn", &PopupSetting::_controlsBtn)
+      .Field("_assistBtn", &PopupSetting::_assistBtn)
       .Field("_musicBtn", &PopupSetting::_musicBtn)
       .Field("_soundBtn", &PopupSetting::_soundBtn)
       .Field("_closeBtn", &PopupSetting::_closeBtn)
@@ -43,6 +44,7 @@ void PopupSetting::Start() {
   wire(_langugeBtn, [] { MessageBroker::Default().Publish(PopupSelectLangague::Message{}); });
   // The controls screen opens above; this one stays beneath, as for the language.
   wire(_controlsBtn, [] { MessageBroker::Default().Publish(PopupControlsMessage{}); });
+  wire(_assistBtn, [] { MessageBroker::Default().Publish(PopupAssistMessage{}); });
   wire(_closeBtn, [this] { Close(); });
   bag() += BindSwitchButton(_soundBtn, GameData::Instance().Sound());
   bag() += BindSwitchButton(_musicBtn, GameData::Instance().Music());

@@ -86,7 +86,8 @@ void PopupWin::Describe(TypeBuilder<PopupWin>& t) {
       .Field("_coinCollectedTxt", &PopupWin::_coinCollectedTxt)
       .Field("_coinTxtAds", &PopupWin::_coinTxtAds)
       .Field("_coinReward", &PopupWin::_coinReward)
-      .Field("_mainPanel", &PopupWin::_mainPanel);
+      .Field("_mainPanel", &PopupWin::_mainPanel)
+      .Field("_assistedMark", &PopupWin::_assistedMark);
 }
 
 int PopupWin::VideoPayout(int coinInMap, int bonus) { return std::max(SaturatingAdd(coinInMap, bonus), kMinVideoPayout); }
@@ -133,6 +134,7 @@ void PopupWin::Show() {
   _videoPaid = false;
   if (Canvas* canvas = _canvas.Get()) canvas->SetEnabled(true);
   data.CurrentScreen = TypeScreen::win;
+  if (GameObject* mark = _assistedMark.Get()) mark->SetActive(data.Assisted);
   PlayWinJingle();
   if (GameObject* panel = _mainPanel.Get())
     for (TweenAnimation* anim : panel->GetComponents<TweenAnimation>()) anim->DoRestart();

@@ -17,9 +17,10 @@ class Text;
 
 // The win screen. Publishing its Message opens it: it settles the level (best
 // stars, next level unlocked, world completed, first-win bonus and coins paid),
-// reveals the stars, runs the coin counters and offers a video that pays the coins
-// again. After a 4-second hold (game time) it offers next, replay and menu; each
-// first settles a skin picked up or tried in the level, then leaves exactly once.
+// marks a level won with an assist, reveals the stars, runs the coin counters and
+// offers a video that pays the coins again. After a 4-second hold (game time) it
+// offers next, replay and menu; each first settles a skin picked up or tried in the
+// level, then leaves exactly once.
 class PopupWin : public Component {
  public:
   using Message = PopupWinMessage;
@@ -80,6 +81,8 @@ class PopupWin : public Component {
   Ref<Text> _coinTxtAds;
   Ref<Text> _coinReward;
   Ref<GameObject> _mainPanel;
+  // Shown when the level was won with an assist.
+  Ref<GameObject> _assistedMark;
   int _bonus = 0;
   bool _completeChapter = false;
 

@@ -4,6 +4,7 @@
 #include "screens/coin_game_ui.h"
 #include "screens/game_play_ui.h"
 #include "screens/pause_shortcuts.h"
+#include "screens/popup_assist.h"
 #include "screens/popup_controls.h"
 #include "screens/popup_pause.h"
 #include "screens/popup_rating.h"
@@ -19,6 +20,7 @@ void RegisterHudScreenComponents() {
   r.Register<PauseShortcuts>("PauseShortcuts");
   r.Register<PopupSetting>("PopupSetting");
   r.Register<PopupControls>("PopupControls");
+  r.Register<PopupAssist>("PopupAssist");
   r.Register<PopupSelectLangague>("PopupSelectLangague");
   r.Register<PopupRating>("PopupRating");
   r.Register<GamePlayUi>("GamePlayUi");

@@ -9,6 +9,7 @@
 #include "platform/tween/tween_animation.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "progress/assist_settings.h"
 #include "screens/popup_continue.h"
 
 namespace rb {
@@ -37,6 +38,20 @@ TEST(PlayerHealth, AHitLeavesTheBallProtectedAndBlinkingForOneSecond) {
   EXPECT_EQ(ball.animBall()->Anim()->color(), Color::White());
   ball.SubtractHealth(1, nullptr);
   EXPECT_EQ(ball.ballData->health, 1);
+}
+
+TEST(PlayerHealth, LessFlashingHoldsASteadyHurtTintInsteadOfBlinking) {
+  BallGame g;
+  AssistSettings::ReducedMotion().SetValue(true);
+  Player& ball = g.SpawnBall();
+  ball.SubtractHealth(1, nullptr);
+  const Color hurt{1, 0, 0, 0.75f};
+  for (int frame = 0; frame < 30; ++frame) {
+    g.game.Step();
+    ASSERT_EQ(ball.animBall()->Anim()->color(), hurt) << "frame " << frame;
+  }
+  g.game.StepSeconds(1);
+  EXPECT_EQ(ball.animBall()->Anim()->color(), Color::White()) << "cleared when the protection ends";
 }
 
 TEST(PlayerHealth, RunningOutUsesALifeOrOpensTheContinueScreen) {

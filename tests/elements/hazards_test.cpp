@@ -3,9 +3,11 @@
 #include "elements/cannon.h"
 #include "elements/ice_drop.h"
 #include "elements_test.h"
+#include "flow/contrast_outline.h"
 #include "flow/level_messages.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite_renderer.h"
+#include "progress/assist_settings.h"
 
 namespace rb {
 namespace {
@@ -246,6 +248,36 @@ TEST_F(HazardsTest, BulletNeverSeenIsDestroyedInTheEnd) {
   EXPECT_TRUE(alive);
   game_->StepSeconds(2.1);
   EXPECT_FALSE(alive);
+}
+
+// The ball and every hazard family carry an outline that shows only under high
+// contrast and hugs the object where it is now.
+TEST_F(HazardsTest, HighContrastOutlinesTheBallAndEveryHazardWhereItIs) {
+  struct Case {
+    const char* path;
+    const char* part;  // the child that carries the outline, or ""
+    std::size_t corners;
+  };
+  for (Case c : {Case{"Elements/Spike", "", 4}, Case{"Elements/Enemy", "", 4}, Case{"Elements/Bullet", "", 24},
+                 Case{"Elements/IceDrop", "Ice", 3}, Case{"Elements/SurfaceWater", "", 4},
+                 Case{"Elements/BottomWater", "Surface", 4}, Case{"Ball", "", 24}}) {
+    SCOPED_TRACE(c.path);
+    AssistSettings::HighContrast().SetValue(false);
+    GameObject* object = Spawn(c.path, {5, 3, 0});
+    ASSERT_NE(object, nullptr);
+    GameObject* part = *c.part ? &object->transform().Find(c.part)->gameObject() : object;
+    auto* outline = part->GetComponent<ContrastOutline>();
+    ASSERT_NE(outline, nullptr);
+    game_->Step(1);
+    EXPECT_TRUE(outline->points().empty()) << "off by default";
+    AssistSettings::HighContrast().SetValue(true);
+    game_->Step(1);
+    ASSERT_EQ(outline->points().size(), c.corners);
+    Vec3 at = part->transform().position();
+    for (Vec2 p : outline->points()) EXPECT_LT(std::hypot(p.x - at.x, p.y - at.y), 2.5f);
+    scene().Destroy(*object);
+    game_->Step(1);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/object_ref.h"
 #include "platform/scene/time.h"
+#include "progress/assist_settings.h"
 
 namespace rb {
 namespace {
@@ -118,6 +119,24 @@ TEST_F(MotionEffectsTest, NothingOfADestroyedMapRuns) {
   scene().Destroy(*map_);
   game_->StepSeconds(0.5);
   for (auto& t : tweens) EXPECT_FALSE(t.IsActive());
+}
+
+// A sign built after the choice rocks far less than one built before.
+TEST_F(MotionEffectsTest, LessShakeRocksFarLess) {
+  float rocked[2] = {0, 0};
+  for (bool calm : {false, true}) {
+    scene().Destroy(*map_);
+    game_->Step();
+    AssistSettings::ReducedMotion().SetValue(calm);
+    map_ = Spawn("MotionEffects");
+    ASSERT_TRUE(map_);
+    for (int i = 0; i < 120; ++i) {
+      game_->Step();
+      rocked[calm] = std::max(rocked[calm], std::abs(At("Sign").transform().localEulerAngles().z));
+    }
+  }
+  EXPECT_GT(rocked[1], 0.0f) << "it still rocks";
+  EXPECT_LT(rocked[1], rocked[0] * 0.5f) << "a shake of random steps: well under the full one";
 }
 
 }  // namespace

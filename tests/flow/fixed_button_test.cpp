@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "flow/game_data.h"
 #include "platform/scene/resources.h"
+#include "progress/assist_settings.h"
 #include "support/headless_game.h"
 
 namespace rb {
@@ -28,6 +30,44 @@ TEST(FixedButton, AKeyStillHeldAfterAResetNeedsAFreshPress) {
   game.Hold("right");
   game.Step(1);
   EXPECT_TRUE(button.Pressed);
+}
+
+// Two roll buttons and jump under one parent, as on the controls canvas.
+TEST(FixedButton, TapToRollLatchesARollButtonUntilTheNextTap) {
+  GameData::ResetForTests();
+  HeadlessGame game;
+  auto definition = nlohmann::json::parse(R"({"name": "Controls", "children": [
+    {"name": "Left", "components": [{"type": "FixedButton", "_control": "left", "_roll": true}]},
+    {"name": "Right", "components": [{"type": "FixedButton", "_control": "right", "_roll": true}]},
+    {"name": "Jump", "components": [{"type": "FixedButton", "_control": "jump"}]}]})");
+  GameObject* root = game.engine().resources().InstantiateJson(game.scene(), definition, "test", nullptr, nullptr);
+  ASSERT_NE(root, nullptr);
+  auto button = [&](const char* name) { return root->transform().Find(name)->gameObject().GetComponent<FixedButton>(); };
+  FixedButton& left = *button("Left");
+  FixedButton& right = *button("Right");
+  FixedButton& jump = *button("Jump");
+  auto tap = [](FixedButton& b) {
+    b.TouchDown();
+    b.TouchUp();
+  };
+  tap(left);
+  EXPECT_FALSE(left.Pressed) << "off by default: a tap is a short hold";
+  AssistSettings::TapToRoll().SetValue(true);
+  tap(left);
+  EXPECT_TRUE(left.Pressed) << "the first tap starts rolling";
+  tap(right);
+  EXPECT_TRUE(right.Pressed);
+  EXPECT_FALSE(left.Pressed) << "rolling one way ends rolling the other";
+  tap(right);
+  EXPECT_FALSE(right.Pressed) << "the next tap stops";
+  tap(jump);
+  EXPECT_FALSE(jump.Pressed) << "jump is no roll button";
+  game.Hold("left");
+  game.Step(1);
+  game.Release("left");
+  game.Step(1);
+  EXPECT_FALSE(left.Pressed) << "keys still hold";
+  GameData::ResetForTests();
 }
 
 }  // namespace

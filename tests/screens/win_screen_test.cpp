@@ -382,5 +382,20 @@ TEST(WinScreen, ShownScreensTakeThePointerFromTheHudBelow) {
   EXPECT_EQ(hit(corner), "Press");
 }
 
+TEST(WinScreen, AnAssistedWinIsMarkedAndPaidAsUsual) {
+  int paid[2] = {0, 0};
+  for (bool assisted : {false, true}) {
+    WinLoseGame g;
+    GameData::Instance().Assisted = assisted;
+    int before = Coins();
+    g.Win(2, 7, 1);
+    EXPECT_EQ(g.Active("PopupWin/Panel/Assisted"), assisted);
+    EXPECT_EQ(g.world->maps[1].star().Value(), 1) << "assisted " << assisted;
+    paid[assisted] = Coins() - before;
+  }
+  EXPECT_GT(paid[0], 0);
+  EXPECT_EQ(paid[1], paid[0]);
+}
+
 }  // namespace
 }  // namespace rb

@@ -175,6 +175,7 @@ void Engine::RegisterServices() {
   s.SetService<RenderSystem>(_renderSystem.get());
   s.SetService<IKeyValueStore>(_store.get());
   s.SetService<Settings>(_settings.get());
+  s.SetService<UiStyle>(&_uiStyle);
 }
 
 bool Engine::LoadScene(const std::string& resourcePath) {
@@ -230,7 +231,7 @@ void Engine::FixedSteps() {
 void Engine::Frame(double realDt) {
   Time& t = _scene->time();
   t.unscaledDeltaTime = realDt;
-  t.deltaTime = realDt * std::max(0.0, t.timeScale);
+  t.deltaTime = realDt * std::max(0.0, t.timeScale) * std::max(0.0, t.speed);
   t.unscaledTime += realDt;
   t.time += t.deltaTime;
   ++t.frameCount;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/scene/scene.h"
+#include "platform/ui/ui_style.h"
 
 namespace rb {
 
@@ -106,6 +107,7 @@ class Engine {
   std::unique_ptr<FocusNavigator> _focus;
   std::unique_ptr<PhysicsWorld> _physics;
   std::unique_ptr<Scene> _scene;
+  UiStyle _uiStyle;
   std::string _scenePath;
   double _fixedAccumulator = 0;
   bool _reloadRequested = false;

@@ -32,6 +32,8 @@ class LineRenderer : public Renderer {
   void SetColor(Color color) { _color = color; }
   bool useWorldSpace() const { return _useWorldSpace; }
   void SetUseWorldSpace(bool world) { _useWorldSpace = world; }
+  bool loop() const { return _loop; }
+  void SetLoop(bool loop) { _loop = loop; }
 
   void Draw(RenderContext& ctx) override;
 

@@ -9,6 +9,9 @@ struct Time {
   static constexpr double kHeadlessFrame = 1.0 / 60.0;
 
   double timeScale = 1.0;
+  // The player's chosen game speed (slow motion), apart from timeScale so a pause (0)
+  // and its resume (1) keep it: game time runs at timeScale * speed.
+  double speed = 1.0;
   double deltaTime = 0;          // scaled time of this frame
   double unscaledDeltaTime = 0;  // real time of this frame
   double time = 0;               // scaled time since start

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "core/color.h"
 #include "platform/scene/component.h"
 #include "platform/scene/type_builder.h"
@@ -22,6 +24,10 @@ class Graphic : public Component, public IColorTarget {
   // Multiplies the colour when drawn (a button's pressed and disabled states).
   Color tint() const { return _tint; }
   void SetTint(Color tint) { _tint = tint; }
+  // Multiplies the alpha when drawn, under colour tweens and tints (a player's chosen
+  // opacity for on-screen controls).
+  float opacity() const { return _opacity; }
+  void SetOpacity(float opacity) { _opacity = opacity; }
   // A raycast target takes the pointer over its rect, for itself or the button above it.
   bool raycastTarget() const { return _raycastTarget; }
   void SetRaycastTarget(bool on) { _raycastTarget = on; }
@@ -33,13 +39,18 @@ class Graphic : public Component, public IColorTarget {
   virtual void Draw(RenderDevice& device, const Rect& rect, const Affine2& toScreen) = 0;
 
  protected:
-  Color drawColor() const { return _color * _tint; }
+  Color drawColor() const {
+    Color c = _color * _tint;
+    c.a = std::min(1.0f, c.a * _opacity);
+    return c;
+  }
 
   Color _color = Color::White();
   bool _raycastTarget = true;
 
  private:
   Color _tint = Color::White();
+  float _opacity = 1;
 };
 
 }  // namespace rb

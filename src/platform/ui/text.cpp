@@ -7,6 +7,7 @@
 #include "platform/scene/keyed_text.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/ui_style.h"
 
 namespace rb {
 
@@ -78,6 +79,11 @@ Vec2 Text::LineOrigin(const Rect& rect, Vec2 lineSize, int line, int lineCount, 
   return {x, slotBottom + (lineHeight - lineSize.y) * 0.5f};
 }
 
+float Text::drawnFontSize() const {
+  const UiStyle* style = scene().Service<UiStyle>();
+  return style ? _fontSize * style->textScale : _fontSize;
+}
+
 std::string Text::FontPath() {
   if (!_fontPath.empty()) return _fontPath;
   if (auto* resources = scene().Service<Resources>())
@@ -87,12 +93,13 @@ std::string Text::FontPath() {
 }
 
 void Text::Draw(RenderDevice& device, const Rect& rect, const Affine2& toScreen) {
-  if (_text.empty() || !(_fontSize > 0)) return;
+  float fontSize = drawnFontSize();
+  if (_text.empty() || !(fontSize > 0)) return;
   float scale = std::sqrt(std::fabs(toScreen.Determinant()));
   if (!(scale > 0)) return;
-  int pixelSize = std::max(1, static_cast<int>(std::lround(_fontSize * scale)));
+  int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
   std::vector<std::string> lines = SplitLines(_text);
-  float lineHeight = _fontSize * 1.2f;
+  float lineHeight = fontSize * 1.2f;
   Color color = drawColor();
   const std::string font = FontPath();
   for (int i = 0; i < static_cast<int>(lines.size()); ++i) {

@@ -37,6 +37,8 @@ class Text : public Graphic {
   const std::string& key() const { return _key; }
   float fontSize() const { return _fontSize; }
   void SetFontSize(float size) { _fontSize = size; }
+  // The size drawn: the authored one times the scene's UiStyle text scale.
+  float drawnFontSize() const;
   TextAlignment alignment() const { return _alignment; }
   void SetAlignment(TextAlignment alignment) { _alignment = alignment; }
 

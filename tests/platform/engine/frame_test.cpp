@@ -65,6 +65,36 @@ TEST(EngineFrame, TimeScaleZeroFreezesGameClockPhysicsAndTweensButNotRealClock) 
   EXPECT_LT(ball.transform().position().y, before.y) << "the body falls again once time runs";
 }
 
+// Slow motion scales the game clock, not the step: at half speed a game second still
+// holds 50 steps of 0.02 s, and a pause over it (timeScale 0, then 1) keeps the speed.
+TEST(EngineFrame, GameSpeedScalesTheGameClockOverTheSameStepsPerGameSecond) {
+  HeadlessGame game;
+  std::vector<std::string> log;
+  game.scene().CreateObject("R").AddComponent<FrameRecorder>().log = &log;
+  for (double speed : {1.0, 0.75, 0.5}) {
+    SCOPED_TRACE(speed);
+    log.clear();
+    Time& t = game.scene().time();
+    t.speed = speed;
+    double gameStart = t.time, realStart = t.unscaledTime, fixedStart = t.fixedTime;
+    game.Step(240);  // four seconds of the frame clock
+    double gameSeconds = t.time - gameStart;
+    EXPECT_NEAR(t.unscaledTime - realStart, 4.0, 1e-9);
+    EXPECT_NEAR(gameSeconds, 4.0 * speed, 1e-9);
+    auto steps = std::count(log.begin(), log.end(), "fixed");
+    EXPECT_NEAR(static_cast<double>(steps) / gameSeconds, 50.0, 0.5);
+    EXPECT_NEAR(t.fixedTime - fixedStart, gameSeconds, t.fixedDeltaTime);
+  }
+  Time& t = game.scene().time();
+  t.timeScale = 0;
+  double frozen = t.time;
+  game.Step(30);
+  EXPECT_EQ(t.time, frozen) << "a pause stops the slowed clock";
+  t.timeScale = 1;
+  game.Step(60);
+  EXPECT_NEAR(t.time - frozen, 0.5, 1e-9) << "a resume returns to half speed, not to full";
+}
+
 std::vector<float> RunSandbox() {
   HeadlessGame game;
   EXPECT_TRUE(game.LoadScene("Scenes/Sandbox"));

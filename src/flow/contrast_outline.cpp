@@ -1,0 +1,67 @@
+#include "flow/contrast_outline.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/physics/box_collider_2d.h"
+#include "platform/physics/circle_collider_2d.h"
+#include "platform/physics/edge_collider_2d.h"
+#include "platform/physics/polygon_collider_2d.h"
+#include "platform/render/line_renderer.h"
+#include "platform/scene/transform.h"
+#include "progress/assist_settings.h"
+
+namespace rb {
+
+namespace {
+// Above the level's art and the ball.
+constexpr int kOutlineSortingOrder = 50;
+}  // namespace
+
+void ContrastOutline::Start() {
+  LineRenderer& line = gameObject().AddComponent<LineRenderer>();
+  line.SetUseWorldSpace(true);
+  line.SetColor(_color);
+  line.SetWidth(_width);
+  line.SetSortingOrder(kOutlineSortingOrder);
+  _line = HandleTo(&line);
+  LateUpdate();
+}
+
+std::vector<Vec2> ContrastOutline::LocalShape(bool& closed) const {
+  closed = true;
+  auto* collider = GetComponent<Collider2D>();
+  if (!collider) return {};
+  Vec2 o = collider->offset();
+  std::vector<Vec2> shape;
+  if (auto* box = dynamic_cast<BoxCollider2D*>(collider)) {
+    Vec2 h{box->size().x * 0.5f, box->size().y * 0.5f};
+    shape = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+  } else if (auto* circle = dynamic_cast<CircleCollider2D*>(collider)) {
+    for (int i = 0; i < kCircleSegments; ++i) {
+      double a = 2 * std::numbers::pi * i / kCircleSegments;
+      shape.push_back({circle->radius() * static_cast<float>(std::cos(a)),
+                       circle->radius() * static_cast<float>(std::sin(a))});
+    }
+  } else if (auto* polygon = dynamic_cast<PolygonCollider2D*>(collider)) {
+    shape = polygon->points();
+  } else if (auto* edge = dynamic_cast<EdgeCollider2D*>(collider)) {
+    shape = edge->points();
+    closed = false;
+  }
+  for (Vec2& p : shape) p = p + o;
+  return shape;
+}
+
+void ContrastOutline::LateUpdate() {
+  LineRenderer* line = _line.Get();
+  if (!line) return;
+  _points.clear();
+  bool closed = true;
+  if (AssistSettings::HighContrast().Value())
+    for (Vec2 p : LocalShape(closed)) _points.push_back(transform().TransformPoint(p));
+  line->SetLoop(closed);
+  line->SetPositions(_points);
+}
+
+}  // namespace rb
