@@ -142,8 +142,8 @@ TEST_F(MoversTest, LiftZoneRaisesAnyBodyTwelveUnitsKeepingItsSpeed) {
 
 class BridgeRollerTest : public ElementsTest {
  protected:
-  void Place(const char* path) {
-    bridge_ = Spawn(path, {0, 0, 0});
+  void Place(const char* path, Vec3 at = {0, 0, 0}) {
+    bridge_ = Spawn(path, at);
     ASSERT_TRUE(bridge_);
     wheel_ = bridge_->transform().Find("Wheel")->gameObject().GetComponent<Rigidbody2D>();
     slider_ = bridge_->transform().Find("Deck")->gameObject().GetComponent<SliderJoint2D>();
@@ -157,6 +157,9 @@ class BridgeRollerTest : public ElementsTest {
   SliderJoint2D* slider_ = nullptr;
 };
 
+// Units the deck slides per degree the wheel turns, as the template sets it.
+constexpr float kSpeed = 0.05f;
+
 // The deck slides as fast as the wheel turns (times _speed): out while the wheel turns
 // counter-clockwise, back while it turns clockwise, and it stops with the wheel.
 TEST_F(BridgeRollerTest, DeckFollowsTheWheel) {
@@ -169,9 +172,9 @@ TEST_F(BridgeRollerTest, DeckFollowsTheWheel) {
       wheel_->SetAngularVelocity(turn);
       game_->Step(1);
     }
-    EXPECT_NEAR(slider_->motor().motorSpeed, wheel_->angularVelocity() * 0.02f, 1e-3f);
-    EXPECT_NEAR(slider_->jointSpeed(), turn * 0.02f, 0.3f);
-    EXPECT_NEAR(DeckX() - from, turn * 0.02f * 0.5f, 0.3f);
+    EXPECT_NEAR(slider_->motor().motorSpeed, wheel_->angularVelocity() * kSpeed, 1e-3f);
+    EXPECT_NEAR(slider_->jointSpeed(), turn * kSpeed, 0.3f);
+    EXPECT_NEAR(DeckX() - from, turn * kSpeed * 0.5f, 0.3f);
   }
   EXPECT_NEAR(DeckX(), home, 0.3f);
 }
@@ -184,22 +187,25 @@ TEST_F(BridgeRollerTest, AutoMovebackHoldsTheWheelTurning) {
   wheel_->SetAngularVelocity(-400);
   game_->StepSeconds(1);
   EXPECT_NEAR(wheel_->angularVelocity(), 50, 1);
-  EXPECT_NEAR(DeckX() - from, 50 * 0.02f, 0.2f);
+  EXPECT_NEAR(DeckX() - from, 50 * kSpeed, 0.2f);
 }
 
-// The real ball rolling right over the wheel turns it and pushes the deck out.
-TEST_F(BridgeRollerTest, BallRollingOverTheWheelPushesTheDeckOut) {
-  ASSERT_NO_FATAL_FAILURE(Place("Elements/BridgeRoller"));
-  ASSERT_TRUE(Spawn("Ground", {0, -1.5f, 0}));
-  GameObject* ball = Spawn("Ball", {-0.4f, 1.5f, 0});
-  ASSERT_TRUE(ball);
+// The wheel stands on the ground it is placed on, clear of it, so the real ball sitting
+// on top and held right against a post turns it, and the deck slides out at a walking pace.
+TEST_F(BridgeRollerTest, BallHeldRightOnTopRollsTheWheelAndTheDeckOut) {
+  ASSERT_TRUE(Spawn("DriveControls"));
+  ASSERT_TRUE(Spawn("Ground", {0, -0.5f, 0}));
+  ASSERT_NO_FATAL_FAILURE(Place("Elements/BridgeRoller", {0, 0.8f, 0}));
+  ASSERT_TRUE(Spawn("Wall", {0.8f, 2.4f, 0}));
+  ASSERT_TRUE(Spawn("Ball", {-0.1f, 2.3f, 0}));
+  game_->Step(10);
   float from = DeckX();
-  auto* body = ball->GetComponent<Rigidbody2D>();
-  for (int frame = 0; frame < 60; ++frame) {
-    body->SetAngularVelocity(-720);
-    game_->Step(1);
-  }
-  EXPECT_GT(DeckX() - from, 0.3f);
+  game_->Hold("right");
+  game_->StepSeconds(2);
+  EXPECT_GT(slider_->transform().position().x - from, 2.5f);
+  EXPECT_GT(wheel_->rotation(), 30) << "the wheel turns counter-clockwise under a ball rolling right";
+  game_->StepSeconds(3);
+  EXPECT_NEAR(slider_->jointTranslation(), 6, 0.1f) << "out to its limit";
 }
 
 }  // namespace

@@ -73,9 +73,11 @@ L.label(142.5, SIGN, "Cannon", "fires a bullet every 3 s")
 L.block(148, 3.4, 3, 0.6, style="stone", name="CannonShelf")
 L.cannon(147.4, 3.4, facing="Right")
 
-# BridgeRoller bay: once its template is merged, add it here with
-# L.bridge_roller(...) over a gap from 153 to 159, and drop this placeholder label.
-L.label(156, SIGN, "BridgeRoller", "(this bay waits for it)")
+# A wheel in a notch at the edge of a pit: rolling against it turns it and its deck slides
+# out to meet the far side; then up onto the wheel and over to the deck.
+L.label(156, SIGN + 1, "BridgeRoller", "roll the wheel: the deck slides out")
+L.bridge_roller(152.25, -0.4, reach=1.0)
+L.pit(153.1, 158.3, -5.2)
 
 L.label(167, SIGN, "KeyGoal, locked WinDoor", "the door needs the goal key")
 L.goal_key(164, 0.6)
@@ -83,11 +85,13 @@ L.door(172, 0, locked=True)
 L.endmap(177, 0)
 
 # Terrain, left to right: start, pond, pen, keys, the pit under the platforms, the shelf
-# reached by the spring, the teleport wall, the lift shaft, the shelf over it and the way down.
+# reached by the spring, the teleport wall, the lift shaft, the shelf over it, the way down to
+# the wheel's notch and the far side of its pit.
 L.ground([[-6, 0], [24, 0], [24.4, -2.6], [27.6, -2.6], [28, 0], [32, 0], [32, -3], [44, -3], [44, 0], [80, 0]], bottom=-7)
 L.ground([[84.2, 0], [94.5, 0], [94.5, 3], [104, 3], [104, 12], [105, 12], [105, 3], [112, 3], [112, 0],
           [113.9, 0], [113.9, -3.5], [116.1, -3.5], [116.1, 7.3], [130, 7.3]] + ramp(130, 7.3, 142, 0)[1:] +
-         [[184, 0]], bottom=-7)
+         [[151.4, 0], [151.4, -0.4], [153.1, -0.4], [153.1, -6]], bottom=-7)
+L.ground([[158.3, -6], [158.3, 0], [184, 0]], bottom=-7)
 # The shelf over the lift shaft, its top 12 above the zone less a little.
 L.block(121.5, 8.3, 17, 1.0, style="stone", name="LiftShelf")
 L.write(file=OUT); print("coins", L.ncoins)

@@ -145,12 +145,19 @@ def _cut():  # a box on a rope and a stroke across the rope: drag the mouse or a
          "outline": {"width": 0.04, "color": "#4e2f14"}},
         {"type": "line", "points": [[-1.25, 0.05], [-0.15, 0.45]], "width": 0.07, "color": "#ef6c00"},
         {"type": "circle", "radius": 0.09, "offset": [-0.15, 0.45], "fill": "#ef6c00"}]
-PICTOGRAMS.update({"lever": _lever, "plate": _plate, "cart": _cart, "cut": _cut})
+def _roller():  # the ball against a wheel, the plank beside it pushed out: roll the wheel to slide the bridge.
+    return [
+        {"type": "circle", "radius": 0.18, "offset": [-1.2, -0.2], "fill": "#42a5f5", "outline": {"width": 0.04, "color": "#0d47a1"}},
+        {"type": "circle", "radius": 0.3, "offset": [-0.72, -0.08], "fill": "#8d6e63", "outline": {"width": 0.04, "color": "#3e2723"}},
+        {"type": "line", "points": [[-0.55, 0.3], [-0.2, 0.3]], "width": 0.1, "color": "#6d4c41"},
+        {"type": "polygon", "points": [[-0.15, 0.42], [-0.15, 0.18], [0.05, 0.3]], "fill": "#ef6c00"}]
+PICTOGRAMS.update({"lever": _lever, "plate": _plate, "cart": _cart, "cut": _cut, "roller": _roller})
 
 def lever_hint(name, x, y, text="USE"): return hint(name, x, y, text, "lever", "use")
 def plate_hint(name, x, y, text="BOX"): return hint(name, x, y, text, "plate")
 def cart_hint(name, x, y, text="RIDE"): return hint(name, x, y, text, "cart")
 def cut_hint(name, x, y, text="CUT"): return hint(name, x, y, text, "cut")
+def roller_hint(name, x, y, text="PUSH"): return hint(name, x, y, text, "roller")
 
 def tutorial_boxes(first, second):
     """The level's hint switcher: each of `first` and `second` is (sign name, box centre, box size);

@@ -220,8 +220,9 @@ class Level:
         t = "DropPlatfrom_2" if crumbling else "DropPlatfrom"
         self.add({"template": f"Elements/{t}", "name": self._name(t), "position": [r(x), r(y - 0.2), 0]})
     def bridge_roller(self, x, y, reach=6, speed=None, moveback=None):
-        # y is the ground top under the wheel (radius 0.8, hinged at its centre). The 4-wide deck
-        # starts 1 right of the wheel, level with its top, and slides out up to `reach` units as
+        # y is the ground top under the wheel (hinged 0.8 up, radius 0.75 so it turns clear of the
+        # ground instead of grinding on it). The 4-wide deck starts 1 right of the wheel, level
+        # with its top, and slides out up to `reach` units as
         # the ball rolls the wheel to the right. `moveback` (degrees per second) keeps the wheel
         # turning on its own, so the deck creeps back when negative.
         o = {"template": "Elements/BridgeRoller", "name": self._name("BridgeRoller"), "position": [r(x), r(y + 0.8), 0]}
