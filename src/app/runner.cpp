@@ -14,7 +14,9 @@
 #include "app/level_map_validation.h"
 #include "app/overview.h"
 #include "app/register_app_components.h"
+#include "app/replay_level_check.h"
 #include "core/message_broker.h"
+#include "flow/game_data.h"
 #include "platform/base/data_directory.h"
 #include "platform/base/local_clock.h"
 #include "platform/base/json_io.h"
@@ -162,6 +164,15 @@ bool Runner::Start() {
       return false;
     }
   }
+  if (_cl.level || !_cl.map.empty()) {
+    const std::string mapPath = GameData::Instance().LevelMapPath();
+    if (!_cl.replayFile.empty() && !ReplayFitsLevel(_replay, _cl.replayFile, _engine->resources(), mapPath, error)) {
+      std::cerr << "rollbound: " << error << "\n";
+      return false;
+    }
+    if (!_cl.recordFile.empty()) StampReplayLevel(_recording, _engine->resources(), mapPath);
+  }
+  _stepsAtStart = _engine->fixedStepsRun();
   return true;
 }
 
@@ -182,6 +193,14 @@ void Runner::RecordControls() {
       _recording.Record(_frame, name, held);
     _lastControls[name] = held;
   }
+}
+
+void Runner::TrackStateHashes() {
+  const long steps = _engine->fixedStepsRun() - _stepsAtStart;
+  if (!_cl.recordFile.empty()) _hashRecorder.AfterFrame(_engine->scene(), _frame, steps);
+  if (_hashChecker.diverged()) return;
+  if (!_hashChecker.AfterFrame(_engine->scene(), _frame, steps))
+    _errors.push_back("replay: " + _cl.replayFile + " no longer matches at " + _hashChecker.mismatch());
 }
 
 void Runner::AdvanceScript(double dt) {
@@ -363,6 +382,7 @@ void Runner::HeadlessFrame() {
   RecordControls();
   _fps.Tick(Time::kHeadlessFrame);
   _engine->Frame(Time::kHeadlessFrame);
+  TrackStateHashes();
   if (!_cl.traceFile.empty()) _trace.Sample(_engine->scene());
   if (_clock) _clock->Advance(Time::kHeadlessFrame);
   ++_frame;
@@ -401,6 +421,7 @@ int Runner::Run() {
     RecordControls();
     _fps.Tick(dt);
     _engine->Frame(dt);
+    TrackStateHashes();
     ++_frame;
     if (_cl.frames && _frame >= *_cl.frames) break;
     // display.maxFps caps the rate (0: no cap, vsync alone paces the frames).
@@ -424,6 +445,7 @@ nlohmann::json Runner::Report() const {
                            {"messages", _messages}};
   auto game = GameReport::Summary(*_engine);
   for (auto it = game.begin(); it != game.end(); ++it) report[it.key()] = it.value();
+  if (!_replay.checkpoints().empty()) report["hashesChecked"] = _hashChecker.checked();
   if (!_logErrors.empty()) report["contentErrors"] = _logErrors;
   for (auto it = _report->values().begin(); it != _report->values().end(); ++it) report[it.key()] = it.value();
   if (!_errors.empty()) report["errors"] = _errors;

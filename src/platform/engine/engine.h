@@ -83,6 +83,8 @@ class Engine {
   bool quitRequested() const { return _quit; }
   // Game time waiting for the next fixed step; 0 when the last frame ended on a step.
   double fixedStepBacklog() const { return _fixedAccumulator; }
+  // Fixed steps run since the engine started, across scene loads.
+  long fixedStepsRun() const { return _fixedStepsRun; }
 
  private:
   void RegisterServices();
@@ -105,6 +107,7 @@ class Engine {
   std::unique_ptr<Scene> _scene;
   std::string _scenePath;
   double _fixedAccumulator = 0;
+  long _fixedStepsRun = 0;
   bool _reloadRequested = false;
   bool _quit = false;
   bool _sdlVideo = false;
