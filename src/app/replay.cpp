@@ -62,7 +62,42 @@ bool Replay::Load(const std::string& file, std::string& error) {
     _changes.push_back({c[0].get<long>(), c[1].get<std::string>(), c[2].get<bool>()});
   }
   std::stable_sort(_changes.begin(), _changes.end(), [](const Change& a, const Change& b) { return a.frame < b.frame; });
-  return LoadCheckpoints(file, &*json, error);
+  return LoadFrameTimes(file, &*json, error) && LoadCheckpoints(file, &*json, error);
+}
+
+std::optional<double> Replay::FrameTimeAt(long frame) const {
+  auto it = std::upper_bound(_frameTimes.begin(), _frameTimes.end(), frame,
+                             [](long f, const std::pair<long, double>& t) { return f < t.first; });
+  if (it == _frameTimes.begin()) return std::nullopt;
+  return std::prev(it)->second;
+}
+
+void Replay::RecordFrameTime(long frame, double seconds) {
+  if (!_frameTimes.empty() && _frameTimes.back().second == seconds) return;
+  _frameTimes.emplace_back(frame, seconds);
+}
+
+bool Replay::LoadFrameTimes(const std::string& file, const void* doc, std::string& error) {
+  const auto& json = *static_cast<const nlohmann::json*>(doc);
+  _frameTimes.clear();
+  if (!json.contains("frameTimes")) return true;
+  const auto& times = json["frameTimes"];
+  if (!times.is_array()) {
+    error = file + ": frameTimes: expected [[from frame, seconds], ...]";
+    return false;
+  }
+  for (std::size_t i = 0; i < times.size(); ++i) {
+    const auto& t = times[i];
+    // A frame runs at most 0.1 s, as a window run caps it.
+    if (!t.is_array() || t.size() != 2 || !t[0].is_number_integer() || !t[1].is_number() || !(t[1].get<double>() >= 0) ||
+        t[1].get<double>() > 0.1 || (!_frameTimes.empty() && t[0].get<long>() <= _frameTimes.back().first)) {
+      error = file + ": frameTimes[" + std::to_string(i) +
+              "]: expected [from frame, seconds from 0 to 0.1], frames rising";
+      return false;
+    }
+    _frameTimes.emplace_back(t[0].get<long>(), t[1].get<double>());
+  }
+  return true;
 }
 
 bool Replay::LoadCheckpoints(const std::string& file, const void* doc, std::string& error) {
@@ -126,6 +161,13 @@ bool Replay::Save(const std::string& file, std::string& error) const {
     out << "  [" << _changes[i].frame << ", " << nlohmann::json(_changes[i].control).dump() << ", "
         << (_changes[i].held ? "true" : "false") << "]" << (i + 1 < _changes.size() ? "," : "") << "\n";
   out << "]";
+  if (!_frameTimes.empty()) {
+    out << ",\n\"frameTimes\": [\n";
+    for (std::size_t i = 0; i < _frameTimes.size(); ++i)
+      out << "  " << nlohmann::json::array({_frameTimes[i].first, _frameTimes[i].second}).dump()
+          << (i + 1 < _frameTimes.size() ? "," : "") << "\n";
+    out << "]";
+  }
   if (_hashEvery > 0) {
     out << ",\n\"hashEvery\": " << _hashEvery << ", \"hashes\": [\n";
     for (std::size_t i = 0; i < _checkpoints.size(); ++i) {

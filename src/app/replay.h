@@ -13,6 +13,8 @@ namespace rb {
 // {"version": 1, "level": "MyMaps/map_1", "content": "16 hex digits", "changes": [[frame, "jump", true], ...],
 //  "hashEvery": 5, "hashes": [[frame, step, {"body:Map/Ball": "0a1b2c3d", ...}], ...]}.
 // A checkpoint lists only the parts that changed since the one before (null: gone).
+// A window run also keeps each frame's time step, as "frameTimes": [[from frame, seconds], ...]
+// (a step holds until the next entry), so its playback runs the same fixed steps.
 class Replay {
  public:
   static constexpr int kVersion = 1;  // the format written; a file of another version is refused
@@ -36,6 +38,12 @@ class Replay {
   // Lets a test or a tool alter a recorded change.
   std::vector<Change>& mutableChanges() { return _changes; }
 
+  // Seconds the frame ran; none when the recording has no frame times (frames of 1/60 s).
+  std::optional<double> FrameTimeAt(long frame) const;
+  // Frames are recorded in order, from 0.
+  void RecordFrameTime(long frame, double seconds);
+  bool hasFrameTimes() const { return !_frameTimes.empty(); }
+
   // Fixed steps between checkpoints; 0 when the recording has none.
   int hashEvery() const { return _hashEvery; }
   void SetHashEvery(int steps) { _hashEvery = steps; }
@@ -56,10 +64,12 @@ class Replay {
 
  private:
   bool LoadCheckpoints(const std::string& file, const void* json, std::string& error);
+  bool LoadFrameTimes(const std::string& file, const void* json, std::string& error);
 
   std::string _level;
   std::string _contentHash;
   std::vector<Change> _changes;  // sorted by frame, then in the order they happened
+  std::vector<std::pair<long, double>> _frameTimes;  // by frame; each holds until the next
   int _hashEvery = 0;
   std::vector<Checkpoint> _checkpoints;  // by frame
 };

@@ -183,6 +183,15 @@ void Runner::ApplyInputForFrame() {
       _errors.push_back("replay: no control named \"" + change.control + "\"");
 }
 
+double Runner::FrameTime(double measured) {
+  // A replay runs the frames it was recorded with, so it meets the fixed steps the same way.
+  double dt = _cl.replayFile.empty() ? measured : _replay.FrameTimeAt(_frame).value_or(Time::kHeadlessFrame);
+  // Frames of 1/60 s are what a recording without frame times means.
+  if (!_cl.recordFile.empty() && (_recording.hasFrameTimes() || dt != Time::kHeadlessFrame))
+    _recording.RecordFrameTime(_frame, dt);
+  return dt;
+}
+
 void Runner::RecordControls() {
   if (_cl.recordFile.empty()) return;
   auto& input = _engine->input();
@@ -377,14 +386,15 @@ void Runner::HeadlessFrame() {
   _engine->input().BeginFrame();
   for (const InputEvent& release : _pendingReleases) _engine->Feed(release);
   _pendingReleases.clear();
+  const double dt = FrameTime(Time::kHeadlessFrame);
   ApplyInputForFrame();
-  if (_hasScript) AdvanceScript(Time::kHeadlessFrame);
+  if (_hasScript) AdvanceScript(dt);
   RecordControls();
-  _fps.Tick(Time::kHeadlessFrame);
-  _engine->Frame(Time::kHeadlessFrame);
+  _fps.Tick(dt);
+  _engine->Frame(dt);
   TrackStateHashes();
   if (!_cl.traceFile.empty()) _trace.Sample(_engine->scene());
-  if (_clock) _clock->Advance(Time::kHeadlessFrame);
+  if (_clock) _clock->Advance(dt);
   ++_frame;
 }
 
@@ -416,7 +426,7 @@ int Runner::Run() {
     double dt = static_cast<double>(now - last) / frequency;
     last = now;
     // A stall (window dragged, debugger) must not become one huge step.
-    dt = std::min(dt, 0.1);
+    dt = FrameTime(std::min(dt, 0.1));
     ApplyInputForFrame();
     RecordControls();
     _fps.Tick(dt);

@@ -40,6 +40,8 @@ class Runner {
  private:
   void ApplyInputForFrame();
   void RecordControls();
+  // This frame's time step: the replay's when it has one, else `measured`.
+  double FrameTime(double measured);
   // Hashes the state into the recording and checks it against the replay, at a frame's end.
   void TrackStateHashes();
   bool ScriptDone() const { return _scriptStep >= _script.steps().size(); }

@@ -85,7 +85,7 @@ TEST(Replay, SavesAndLoadsChangesFrameByFrame) {
   std::filesystem::remove(file);
 }
 
-TEST(Replay, KeepsItsStateHashesAndNamesABadOne) {
+TEST(Replay, KeepsItsStateHashesAndFrameTimesAndNamesABadOne) {
   auto file = std::filesystem::temp_directory_path() / "rb_replay_hashes_test.json";
   Replay replay;
   replay.Record(0, "right", true);
@@ -109,7 +109,8 @@ TEST(Replay, KeepsItsStateHashesAndNamesABadOne) {
   for (const Case& c : {Case{R"("hashes": [])", "hashEvery"},
                         Case{R"("hashEvery": 5, "hashes": [[5, 5]])", "hashes[0]"},
                         Case{R"("hashEvery": 5, "hashes": [[5, 5, {"random": "xyz"}]])", "hashes[0]: random"},
-                        Case{R"("hashEvery": 5, "hashes": [[5, 5, {}], [5, 10, {}]])", "hashes[1]: frame 5"}}) {
+                        Case{R"("hashEvery": 5, "hashes": [[5, 5, {}], [5, 10, {}]])", "hashes[1]: frame 5"},
+                        Case{R"("frameTimes": [[0, 0.02], [3, 0.5]])", "frameTimes[1]"}}) {
     std::ofstream(file) << R"({"version": 1, "changes": [], )" << c.tail << "}";
     EXPECT_FALSE(loaded.Load(file.string(), error)) << c.tail;
     EXPECT_NE(error.find(c.words), std::string::npos) << error;
