@@ -62,7 +62,7 @@ bool Replay::Load(const std::string& file, std::string& error) {
     _changes.push_back({c[0].get<long>(), c[1].get<std::string>(), c[2].get<bool>()});
   }
   std::stable_sort(_changes.begin(), _changes.end(), [](const Change& a, const Change& b) { return a.frame < b.frame; });
-  return LoadFrameTimes(file, &*json, error) && LoadCheckpoints(file, &*json, error);
+  return LoadFrameTimes(file, *json, error) && LoadCheckpoints(file, *json, error);
 }
 
 std::optional<double> Replay::FrameTimeAt(long frame) const {
@@ -77,8 +77,7 @@ void Replay::RecordFrameTime(long frame, double seconds) {
   _frameTimes.emplace_back(frame, seconds);
 }
 
-bool Replay::LoadFrameTimes(const std::string& file, const void* doc, std::string& error) {
-  const auto& json = *static_cast<const nlohmann::json*>(doc);
+bool Replay::LoadFrameTimes(const std::string& file, const nlohmann::json& json, std::string& error) {
   _frameTimes.clear();
   if (!json.contains("frameTimes")) return true;
   const auto& times = json["frameTimes"];
@@ -100,8 +99,7 @@ bool Replay::LoadFrameTimes(const std::string& file, const void* doc, std::strin
   return true;
 }
 
-bool Replay::LoadCheckpoints(const std::string& file, const void* doc, std::string& error) {
-  const auto& json = *static_cast<const nlohmann::json*>(doc);
+bool Replay::LoadCheckpoints(const std::string& file, const nlohmann::json& json, std::string& error) {
   _hashEvery = 0;
   _checkpoints.clear();
   // Older recordings carry no hashes and still play.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,8 +64,8 @@ class Replay {
   bool Save(const std::string& file, std::string& error) const;
 
  private:
-  bool LoadCheckpoints(const std::string& file, const void* json, std::string& error);
-  bool LoadFrameTimes(const std::string& file, const void* json, std::string& error);
+  bool LoadCheckpoints(const std::string& file, const nlohmann::json& json, std::string& error);
+  bool LoadFrameTimes(const std::string& file, const nlohmann::json& json, std::string& error);
 
   std::string _level;
   std::string _contentHash;
