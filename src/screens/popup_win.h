@@ -79,6 +79,8 @@ class PopupWin : public Component {
   Ref<Text> _coinCollectedTxt;
   Ref<Text> _coinTxtAds;
   Ref<Text> _coinReward;
+  Ref<Text> _timeTxt;      // this run's time
+  Ref<Text> _bestTimeTxt;  // the level's best run's time
   Ref<GameObject> _mainPanel;
   int _bonus = 0;
   bool _completeChapter = false;
