@@ -14,7 +14,9 @@
 #include "app/level_map_validation.h"
 #include "app/overview.h"
 #include "app/register_app_components.h"
+#include "app/replay_level_check.h"
 #include "core/message_broker.h"
+#include "flow/game_data.h"
 #include "platform/base/data_directory.h"
 #include "platform/base/frame_loop.h"
 #include "platform/base/local_clock.h"
@@ -163,6 +165,15 @@ bool Runner::Start() {
       return false;
     }
   }
+  if (_cl.level || !_cl.map.empty()) {
+    const std::string mapPath = GameData::Instance().LevelMapPath();
+    if (!_cl.replayFile.empty() && !ReplayFitsLevel(_replay, _cl.replayFile, _engine->resources(), mapPath, error)) {
+      std::cerr << "rollbound: " << error << "\n";
+      return false;
+    }
+    if (!_cl.recordFile.empty()) StampReplayLevel(_recording, _engine->resources(), mapPath);
+  }
+  _stepsAtStart = _engine->fixedStepsRun();
   return true;
 }
 
@@ -171,6 +182,15 @@ void Runner::ApplyInputForFrame() {
   for (const auto& change : _replay.ChangesAt(_frame))
     if (!input.SetControlOverride(change.control, change.held))
       _errors.push_back("replay: no control named \"" + change.control + "\"");
+}
+
+double Runner::FrameTime(double measured) {
+  // A replay runs the frames it was recorded with, so it meets the fixed steps the same way.
+  double dt = _cl.replayFile.empty() ? measured : _replay.FrameTimeAt(_frame).value_or(Time::kHeadlessFrame);
+  // Frames of 1/60 s are what a recording without frame times means.
+  if (!_cl.recordFile.empty() && (_recording.hasFrameTimes() || dt != Time::kHeadlessFrame))
+    _recording.RecordFrameTime(_frame, dt);
+  return dt;
 }
 
 void Runner::RecordControls() {
@@ -183,6 +203,14 @@ void Runner::RecordControls() {
       _recording.Record(_frame, name, held);
     _lastControls[name] = held;
   }
+}
+
+void Runner::TrackStateHashes() {
+  const long steps = _engine->fixedStepsRun() - _stepsAtStart;
+  if (!_cl.recordFile.empty()) _hashRecorder.AfterFrame(_engine->scene(), _frame, steps);
+  if (_hashChecker.diverged()) return;
+  if (!_hashChecker.AfterFrame(_engine->scene(), _frame, steps))
+    _errors.push_back("replay: " + _cl.replayFile + " no longer matches at " + _hashChecker.mismatch());
 }
 
 void Runner::AdvanceScript(double dt) {
@@ -359,13 +387,15 @@ void Runner::HeadlessFrame() {
   _engine->input().BeginFrame();
   for (const InputEvent& release : _pendingReleases) _engine->Feed(release);
   _pendingReleases.clear();
+  const double dt = FrameTime(Time::kHeadlessFrame);
   ApplyInputForFrame();
-  if (_hasScript) AdvanceScript(Time::kHeadlessFrame);
+  if (_hasScript) AdvanceScript(dt);
   RecordControls();
-  _fps.Tick(Time::kHeadlessFrame);
-  _engine->Frame(Time::kHeadlessFrame);
+  _fps.Tick(dt);
+  _engine->Frame(dt);
+  TrackStateHashes();
   if (!_cl.traceFile.empty()) _trace.Sample(_engine->scene());
-  if (_clock) _clock->Advance(Time::kHeadlessFrame);
+  if (_clock) _clock->Advance(dt);
   ++_frame;
 }
 
@@ -404,11 +434,12 @@ bool Runner::WindowFrame() {
   double dt = static_cast<double>(now - _lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
   _lastCounter = now;
   // A stall (window dragged, debugger) must not become one huge step.
-  dt = std::min(dt, 0.1);
+  dt = FrameTime(std::min(dt, 0.1));
   ApplyInputForFrame();
   RecordControls();
   _fps.Tick(dt);
   _engine->Frame(dt);
+  TrackStateHashes();
   ++_frame;
   return !(_cl.frames && _frame >= *_cl.frames);
 }
@@ -424,6 +455,7 @@ nlohmann::json Runner::Report() const {
                            {"messages", _messages}};
   auto game = GameReport::Summary(*_engine);
   for (auto it = game.begin(); it != game.end(); ++it) report[it.key()] = it.value();
+  if (!_replay.checkpoints().empty()) report["hashesChecked"] = _hashChecker.checked();
   if (!_logErrors.empty()) report["contentErrors"] = _logErrors;
   for (auto it = _report->values().begin(); it != _report->values().end(); ++it) report[it.key()] = it.value();
   if (!_errors.empty()) report["errors"] = _errors;

@@ -10,6 +10,7 @@
 #include "app/fps_counter.h"
 #include "app/replay.h"
 #include "app/script.h"
+#include "app/state_hash_track.h"
 #include "core/subscription.h"
 #include "platform/input/input_event.h"
 
@@ -43,6 +44,10 @@ class Runner {
   bool WindowFrame();
   void ApplyInputForFrame();
   void RecordControls();
+  // This frame's time step: the replay's when it has one, else `measured`.
+  double FrameTime(double measured);
+  // Hashes the state into the recording and checks it against the replay, at a frame's end.
+  void TrackStateHashes();
   bool ScriptDone() const { return _scriptStep >= _script.steps().size(); }
   void AdvanceScript(double dt);
   // Feeds this frame's changes of a replay step; true once its last change is in.
@@ -62,6 +67,9 @@ class Runner {
   std::unique_ptr<VirtualLocalClock> _clock;  // headless runs only
   Replay _replay;
   Replay _recording;
+  StateHashRecorder _hashRecorder{_recording};
+  StateHashChecker _hashChecker{_replay};
+  long _stepsAtStart = 0;  // fixed steps the engine ran before the first frame
   BallTrace _trace;
   Script _script;
   std::size_t _scriptStep = 0;

@@ -1,5 +1,7 @@
 #include "core/random.h"
 
+#include <sstream>
+
 namespace rb {
 
 Random::Random(std::uint32_t seed) : _engine(seed) {}
@@ -32,6 +34,14 @@ float Random::Value() {
 Random& Random::Shared() {
   static Random shared(1);
   return shared;
+}
+
+std::uint64_t Random::StateHash() const {
+  std::ostringstream state;
+  state << _engine;
+  std::uint64_t h = 14695981039346656037ull;
+  for (char c : state.str()) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return h;
 }
 
 }  // namespace rb

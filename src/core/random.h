@@ -25,6 +25,8 @@ class Random {
   float Range(float min, float max);
   // Uniform in [0, 1).
   float Value();
+  // A hash of where the sequence stands: equal states give equal hashes.
+  std::uint64_t StateHash() const;
 
   // The game's one generator, seeded 1 until the app reseeds it from --seed.
   static Random& Shared();

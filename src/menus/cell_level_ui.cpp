@@ -11,6 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "progress/map.h"
+#include "progress/run_time.h"
 
 namespace rb {
 
@@ -18,6 +19,7 @@ void CellLevelUI::Describe(TypeBuilder<CellLevelUI>& t) {
   t.Field("_btn", &CellLevelUI::_btn)
       .Field("_lock", &CellLevelUI::_lock)
       .Field("_lvTxt", &CellLevelUI::_lvTxt)
+      .Field("_bestTimeTxt", &CellLevelUI::_bestTimeTxt)
       .Field("_stars", &CellLevelUI::_stars);
 }
 
@@ -36,6 +38,10 @@ void CellLevelUI::Set(Map& map, MenuLevelPopup& menu) {
   if (Text* text = _lvTxt.Get()) {
     text->gameObject().SetActive(playable);
     text->SetText(std::to_string(map.id));
+  }
+  if (Text* best = _bestTimeTxt.Get()) {
+    int seconds = map.BestSeconds();
+    best->SetText(playable && seconds >= 0 ? FormatRunTime(seconds) : "");
   }
   int star = map.star().Value();
   for (std::size_t i = 0; i < _stars.size(); ++i) {

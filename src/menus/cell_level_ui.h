@@ -15,7 +15,7 @@ class Map;
 class MenuLevelPopup;
 class Text;
 
-// One level of the level select: its number and stars when it can be played, a
+// One level of the level select: its number, stars and best time when it can be played, a
 // lock otherwise (also while the level has no map in the content).
 class CellLevelUI : public Component {
  public:
@@ -36,6 +36,7 @@ class CellLevelUI : public Component {
   Ref<Button> _btn;
   Ref<GameObject> _lock;
   Ref<Text> _lvTxt;
+  Ref<Text> _bestTimeTxt;  // empty until a best time is known
   std::vector<Ref<Image>> _stars;
 
   int _lv = 0;

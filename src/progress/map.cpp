@@ -1,5 +1,6 @@
 #include "progress/map.h"
 
+#include "platform/store/store_transaction.h"
 #include "progress/game_storage.h"
 
 namespace rb {
@@ -12,6 +13,7 @@ void Map::Describe(TypeBuilder<Map>& t) {
 std::string Map::StarKey() const { return "Star_Level_" + std::to_string(id); }
 std::string Map::UnlockKey() const { return "Unlock_Level_" + std::to_string(id); }
 std::string Map::RewardFirstTimeKey() const { return "firstReward_" + std::to_string(id); }
+std::string Map::BestTimeKey() const { return "Time_Level_" + std::to_string(id); }
 
 IntReactiveProperty& Map::star() {
   if (!_star) _star.emplace(StarKey(), -1, nullptr, StoredRange{-1, 2});
@@ -29,6 +31,21 @@ void Map::SetGetRewardFirstTime(bool value) { WriteStoredFlag(GameStorage::Store
 
 void Map::SetStar(int value) {
   if (value > star().Value()) star().SetValue(value);
+}
+
+int Map::BestSeconds() const {
+  int seconds = GameStorage::Store().GetInt(BestTimeKey(), -1);
+  return seconds >= 0 ? seconds : -1;
+}
+
+void Map::RecordRun(int value, int seconds) {
+  const int best = star().Value();
+  const int bestSeconds = BestSeconds();
+  // The time belongs to the best-star run: a run with fewer stars keeps neither.
+  bool better = value > best || (value == best && (bestSeconds < 0 || seconds < bestSeconds));
+  StoreTransaction change(GameStorage::Store());
+  if (better) GameStorage::Store().SetInt(BestTimeKey(), seconds);
+  SetStar(value);
 }
 
 }  // namespace rb

@@ -29,10 +29,16 @@ class Map {
 
   // Keeps the best result: a lower value changes nothing.
   void SetStar(int value);
+  // Seconds of the best run (most stars, then fewest seconds), "Time_Level_" + id;
+  // -1 while none is known (a save from before times were kept).
+  int BestSeconds() const;
+  // Keeps the better of this run and the best so far: more stars, or as many in fewer seconds.
+  void RecordRun(int star, int seconds);
 
   std::string StarKey() const;
   std::string UnlockKey() const;
   std::string RewardFirstTimeKey() const;
+  std::string BestTimeKey() const;
 
  private:
   // Made on first use; movable, so the vector of maps inside a world can move them.

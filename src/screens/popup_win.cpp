@@ -24,6 +24,7 @@
 #include "progress/ball_data_manager.h"
 #include "progress/game_storage.h"
 #include "progress/map.h"
+#include "progress/run_time.h"
 #include "progress/world.h"
 #include "screens/popup_rating.h"
 #include "services/ads_manager.h"
@@ -87,7 +88,9 @@ void PopupWin::Describe(TypeBuilder<PopupWin>& t) {
       .Field("_coinTxtAds", &PopupWin::_coinTxtAds)
       .Field("_coinReward", &PopupWin::_coinReward)
       .Field("_mainPanel", &PopupWin::_mainPanel)
-      .Field("_assistedMark", &PopupWin::_assistedMark);
+      .Field("_assistedMark", &PopupWin::_assistedMark)
+      .Field("_timeTxt", &PopupWin::_timeTxt)
+      .Field("_bestTimeTxt", &PopupWin::_bestTimeTxt);
 }
 
 int PopupWin::VideoPayout(int coinInMap, int bonus) { return std::max(SaturatingAdd(coinInMap, bonus), kMinVideoPayout); }
@@ -146,7 +149,7 @@ void PopupWin::Show() {
   Map* map = data.CurrentMap();
   _bonus = 0;
   if (map) {
-    map->SetStar(star);
+    map->RecordRun(star, data.Duration);
     if (!map->GetRewardFirstTime()) {
       _bonus = kFirstWinBonus;
       map->SetGetRewardFirstTime(true);
@@ -162,6 +165,13 @@ void PopupWin::Show() {
 
 void PopupWin::SetTexts() {
   int coinInMap = GameData::Instance().CoinInMap().Value();
+  if (Text* time = _timeTxt.Get()) time->SetKeyed("win.time", {FormatRunTime(GameData::Instance().Duration)});
+  if (Text* best = _bestTimeTxt.Get()) {
+    Map* map = GameData::Instance().CurrentMap();
+    int seconds = map ? map->BestSeconds() : -1;
+    if (seconds >= 0) best->SetKeyed("win.bestTime", {FormatRunTime(seconds)});
+    else best->SetText("");
+  }
   _counters.clear();
   SetGroupShown(_coinReward, false);
   if (Text* ads = _coinTxtAds.Get()) ads->SetText("+" + std::to_string(VideoPayout(coinInMap, _bonus)));

@@ -80,6 +80,8 @@ class PopupWin : public Component {
   Ref<Text> _coinCollectedTxt;
   Ref<Text> _coinTxtAds;
   Ref<Text> _coinReward;
+  Ref<Text> _timeTxt;      // this run's time
+  Ref<Text> _bestTimeTxt;  // the level's best run's time
   Ref<GameObject> _mainPanel;
   // Shown when the level was won with an assist.
   Ref<GameObject> _assistedMark;

@@ -85,6 +85,39 @@ TEST(Replay, SavesAndLoadsChangesFrameByFrame) {
   std::filesystem::remove(file);
 }
 
+TEST(Replay, KeepsItsStateHashesAndFrameTimesAndNamesABadOne) {
+  auto file = std::filesystem::temp_directory_path() / "rb_replay_hashes_test.json";
+  Replay replay;
+  replay.Record(0, "right", true);
+  replay.SetHashEvery(5);
+  replay.AddCheckpoint({5, 5, {{"body:Ball", 0x0a1b2c3du}, {"random", 7u}}});
+  replay.AddCheckpoint({11, 10, {{"body:Ball", 0xffffffffu}, {"random", std::nullopt}}});
+  std::string error;
+  ASSERT_TRUE(replay.Save(file.string(), error)) << error;
+  Replay loaded;
+  ASSERT_TRUE(loaded.Load(file.string(), error)) << error;
+  EXPECT_EQ(loaded.hashEvery(), 5);
+  ASSERT_EQ(loaded.checkpoints().size(), 2u);
+  EXPECT_EQ(loaded.checkpoints()[0].changed.at("body:Ball"), 0x0a1b2c3du);
+  EXPECT_EQ(loaded.checkpoints()[1].step, 10);
+  EXPECT_FALSE(loaded.checkpoints()[1].changed.at("random").has_value()) << "a part that went away stays gone";
+
+  struct Case {
+    const char* tail;
+    const char* words;
+  };
+  for (const Case& c : {Case{R"("hashes": [])", "hashEvery"},
+                        Case{R"("hashEvery": 5, "hashes": [[5, 5]])", "hashes[0]"},
+                        Case{R"("hashEvery": 5, "hashes": [[5, 5, {"random": "xyz"}]])", "hashes[0]: random"},
+                        Case{R"("hashEvery": 5, "hashes": [[5, 5, {}], [5, 10, {}]])", "hashes[1]: frame 5"},
+                        Case{R"("frameTimes": [[0, 0.02], [3, 0.5]])", "frameTimes[1]"}}) {
+    std::ofstream(file) << R"({"version": 1, "changes": [], )" << c.tail << "}";
+    EXPECT_FALSE(loaded.Load(file.string(), error)) << c.tail;
+    EXPECT_NE(error.find(c.words), std::string::npos) << error;
+  }
+  std::filesystem::remove(file);
+}
+
 TEST(Script, ReadsStepsAndNamesTheBadOne) {
   Script script;
   std::string error;

@@ -5,14 +5,12 @@
 #include "app/level_launcher.h"
 #include "app/replay.h"
 #include "content/shipped_levels.h"
-#include "core/message_broker.h"
+#include "content/solution_playback.h"
 #include "flow/game_data.h"
 #include "flow/game_play_manager.h"
 #include "flow/map_manager.h"
-#include "platform/input/input_system.h"
 #include "platform/scene/scene.h"
 #include "progress/game_storage.h"
-#include "screens/popup_win.h"
 #include "support/headless_game.h"
 
 namespace rb {
@@ -36,19 +34,19 @@ TEST(ElementGallery, ItsRunReachesTheGoalWithoutTouchingLevelProgress) {
   Subscription start = StartMapDirectly(game.scene(), kGallery, &error);
   ASSERT_TRUE(start.IsActive()) << error;
 
-  long wonAt = -1;
-  for (long frame = 0; frame <= replay.LastFrame() + kSettleFrames && wonAt < 0; ++frame) {
-    InputSystem& input = game.engine().input();
-    input.BeginFrame();
-    for (const auto& change : replay.ChangesAt(frame)) input.SetControlOverride(change.control, change.held);
-    game.engine().Frame(Time::kHeadlessFrame);
-    if (frame == 2) {
-      auto* map = game.scene().FindFirst<MapManager>();
-      ASSERT_NE(map, nullptr) << "the gallery did not load";
-      EXPECT_EQ(map->gameObject().name, "Map0");
-    }
-    if (game.CountMessages(MessageBroker::TypeName<PopupWin::Message>()) > 0) wonAt = frame;
-  }
+  bool checkedMap = false;
+  SolutionRun run = PlayRecording(game, replay, "gallery_elements.json", kSettleFrames, [&](long frame) {
+    if (frame != 2) return;
+    auto* map = game.scene().FindFirst<MapManager>();
+    ASSERT_NE(map, nullptr) << "the gallery did not load";
+    EXPECT_EQ(map->gameObject().name, "Map0");
+    checkedMap = true;
+  });
+  ASSERT_EQ(run.refused, "");
+  const long wonAt = run.wonAt;
+  EXPECT_TRUE(checkedMap);
+  EXPECT_EQ(run.mismatch, "") << "the gallery's run left its recorded state; re-record it if the change was meant";
+  EXPECT_GT(run.checked, 0) << "the gallery's run has no state hashes";
   ASSERT_GE(wonAt, 0) << "the gallery's run did not reach the goal";
   EXPECT_EQ(data.StarOnMap().Value() + 1, 3);
   EXPECT_EQ(data.Lv().Value(), chosen);

@@ -7,6 +7,7 @@
 #include "menu_game.h"
 #include "menus/cell_level_ui.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace rb {
 namespace {
@@ -58,6 +59,20 @@ TEST_F(MenuLevelPopupTest, OpensForTheWorldOnDisplayWithItsLevelsStarsAndLocks) 
   for (int i = 3; i < 15; ++i) EXPECT_EQ(Looks(i), "hidden") << i;
   EXPECT_FALSE(Shown(Path("PreviousBtn")));
   EXPECT_TRUE(Shown(Path("NextBtn")));
+}
+
+TEST_F(MenuLevelPopupTest, ACellShowsItsBestTimeOnceOneIsKnown) {
+  Boot();
+  World& w = world(1);
+  w.maps[0].RecordRun(2, 75);
+  w.maps[1].Unlock().SetValue(true);
+  w.maps[1].SetStar(1);  // stars from a save kept before times were
+  w.maps[2].RecordRun(1, 30);  // a locked level shows nothing
+  OpenFromWorldMenu();
+  auto best = [&](int index) { return Cell(index).transform().Find("BestTime")->gameObject().GetComponent<Text>()->text(); };
+  EXPECT_EQ(best(0), "1:15");
+  EXPECT_EQ(best(1), "");
+  EXPECT_EQ(best(2), "");
 }
 
 TEST_F(MenuLevelPopupTest, BrowsingChangesTheCurrentWorldAndBackReturnsToTheMenu) {

@@ -120,6 +120,29 @@ TEST_F(WorldTest, AFlagAlreadySavedOpensTheFirstLevelWhenFirstRead) {
   EXPECT_TRUE(world->maps[0].Unlock().Value());
 }
 
+// The best run has the most stars, then the fewest seconds; its time is kept with it.
+TEST_F(WorldTest, TheBestRunIsMostStarsThenFewestSeconds) {
+  auto world = Chapter(1);
+  Map& map = world->maps[0];
+  EXPECT_EQ(map.BestSeconds(), -1);
+  struct Run {
+    int star, seconds, bestStar, bestSeconds;
+  };
+  for (const Run& r : {Run{1, 40, 1, 40}, Run{1, 50, 1, 40}, Run{1, 30, 1, 30}, Run{0, 10, 1, 30}, Run{2, 90, 2, 90}}) {
+    map.RecordRun(r.star, r.seconds);
+    EXPECT_EQ(map.star().Value(), r.bestStar) << r.star << " stars in " << r.seconds << " s";
+    EXPECT_EQ(map.BestSeconds(), r.bestSeconds) << r.star << " stars in " << r.seconds << " s";
+  }
+  EXPECT_EQ(store.GetInt("Time_Level_1", -9), 90);
+  // A save from before times were kept: its stars stand, and only a run as good sets a time.
+  store.SetInt("Star_Level_2", 2);
+  Map& old = world->maps[1];
+  old.RecordRun(1, 20);
+  EXPECT_EQ(old.BestSeconds(), -1);
+  old.RecordRun(2, 60);
+  EXPECT_EQ(old.BestSeconds(), 60);
+}
+
 TEST_F(WorldTest, StarsOnlyRiseAndTotalOverPlayedMaps) {
   auto world = Chapter(1);
   world->maps[0].SetStar(1);

@@ -10,6 +10,7 @@
 #include "menus/popup_new_ball.h"
 #include "menus/popup_notify_receive_ball.h"
 #include "platform/store/key_value_store.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_event_system.h"
 #include "progress/ball_data.h"
 #include "progress/game_storage.h"
@@ -136,6 +137,17 @@ TEST(WinScreen, BestStarsFollowTheLevelPlayedAndNeverLingerFromAnother) {
   EXPECT_EQ(lit(), 0) << "level 2 was never won";
   g.Win(2, 0, 0);
   EXPECT_EQ(lit(), 1);
+}
+
+// A slower run with as many stars keeps the best time; the screen shows both.
+TEST(WinScreen, ShowsThisRunsTimeAndTheLevelsBest) {
+  WinLoseGame g;
+  g.world->maps[0].RecordRun(2, 20);
+  GameData::Instance().Duration = 95;
+  g.Win(1, 0, 2);
+  EXPECT_EQ(g.Find("PopupWin/Panel/Time")->GetComponent<Text>()->text(), "Time 1:35");
+  EXPECT_EQ(g.Find("PopupWin/Panel/BestTime")->GetComponent<Text>()->text(), "Best 0:20");
+  EXPECT_EQ(g.world->maps[0].BestSeconds(), 20);
 }
 
 TEST(WinScreen, WaysOnAppearOnlyAfterFourSecondsOfGameTime) {

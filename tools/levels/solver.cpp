@@ -30,7 +30,9 @@
 #include "ball/player.h"
 #include "elements/bullet.h"
 #include "app/replay.h"
+#include "app/replay_level_check.h"
 #include "app/runner.h"
+#include "app/state_hash_track.h"
 #include "core/message_broker.h"
 #include "flow/game_data.h"
 #include "flow/game_play_manager.h"
@@ -93,18 +95,6 @@ bool ReadPlan(const std::string& file, std::vector<Step>& steps) {
   return true;
 }
 
-// One change a line, so a solution's diff shows which jump moved.
-bool WriteReplay(const Replay& replay, const std::string& file) {
-  std::ofstream out(file);
-  out << "{\"version\": 1, \"changes\": [\n";
-  const auto& changes = replay.changes();
-  for (std::size_t i = 0; i < changes.size(); ++i)
-    out << "  [" << changes[i].frame << ", \"" << changes[i].control << "\", " << (changes[i].held ? "true" : "false")
-        << "]" << (i + 1 < changes.size() ? "," : "") << "\n";
-  out << "]}\n";
-  return static_cast<bool>(out);
-}
-
 // A live bullet level with the ball and less than `distance` ahead of it (to its right).
 bool BulletAhead(Scene& scene, Vec3 ball, double distance) {
   for (Bullet* b : scene.FindAll<Bullet>()) {
@@ -147,6 +137,9 @@ int main(int argc, char** argv) {
   Subscription reviveSub = MessageBroker::Default().Receive<ReviveMessage>([&](const ReviveMessage&) { ++revives; });
 
   Replay out;
+  StampReplayLevel(out, engine.resources(), GameData::Instance().LevelMapPath());
+  StateHashRecorder hashes(out);
+  const long stepsAtStart = engine.fixedStepsRun();
   std::map<std::string, bool> held;
   long frame = 0;
   auto set = [&](const std::string& control, bool down) {
@@ -216,6 +209,7 @@ int main(int argc, char** argv) {
     input.BeginFrame();
     for (const auto& c : out.ChangesAt(frame)) input.SetControlOverride(c.control, c.held);
     engine.Frame(Time::kHeadlessFrame);
+    hashes.AfterFrame(engine.scene(), frame, engine.fixedStepsRun() - stepsAtStart);
     if (frame % traceEvery == 0 && ball) {
       trace << " " << frame / 60.0 << "(" << std::round(p.x * 10) / 10 << "," << std::round(p.y * 10) / 10 << ")";
       for (const auto& name : watched)
@@ -238,8 +232,8 @@ int main(int argc, char** argv) {
   // Every control ends released.
   for (auto& [control, down] : held)
     if (down) out.Record(frame, control, false);
-  if (!WriteReplay(out, args[2])) {
-    std::cerr << "level_solver: cannot write " << args[2] << "\n";
+  if (std::string error; !out.Save(args[2], error)) {
+    std::cerr << "level_solver: " << error << "\n";
     return 2;
   }
   GameData& data = GameData::Instance();

@@ -225,6 +225,7 @@ void Engine::FixedSteps() {
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedStep = false;
     ++steps;
+    ++_fixedStepsRun;
   }
 }
 

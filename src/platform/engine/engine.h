@@ -86,6 +86,8 @@ class Engine {
   bool quitRequested() const { return _quit; }
   // Game time waiting for the next fixed step; 0 when the last frame ended on a step.
   double fixedStepBacklog() const { return _fixedAccumulator; }
+  // Fixed steps run since the engine started, across scene loads.
+  long fixedStepsRun() const { return _fixedStepsRun; }
 
  private:
   void RegisterServices();
@@ -110,6 +112,7 @@ class Engine {
   UiStyle _uiStyle;
   std::string _scenePath;
   double _fixedAccumulator = 0;
+  long _fixedStepsRun = 0;
   bool _reloadRequested = false;
   bool _quit = false;
   bool _sdlVideo = false;
