@@ -47,9 +47,13 @@ constexpr const char* kNoDisplay = "no display: set DISPLAY or use --headless";
 // Without a named display SDL may still pick a console or framebuffer driver and
 // take over the screen; a player who forgot --headless wants to be told instead.
 bool DisplayNamed() {
+#ifdef __EMSCRIPTEN__
+  return true;  // the page's canvas is the display
+#else
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
     if (const char* value = std::getenv(name); value && *value) return true;
   return false;
+#endif
 }
 }  // namespace
 
