@@ -1,6 +1,5 @@
 #include "app/state_hash.h"
 
-#include <bit>
 #include <cstring>
 
 #include "ball/player.h"
@@ -24,7 +23,8 @@ struct Fnv {
   }
   void Float(float f) {
     if (f == 0.0f) f = 0.0f;  // -0 and +0 are the same state
-    auto bits = std::bit_cast<std::uint32_t>(f);
+    std::uint32_t bits;  // memcpy, not bit_cast: the browser build's library lacks it
+    std::memcpy(&bits, &f, sizeof bits);
     Bytes(&bits, sizeof bits);
   }
   void Int(long long v) { Bytes(&v, sizeof v); }
