@@ -1,12 +1,20 @@
 #include "core/random.h"
 
-#include <sstream>
 
 namespace rb {
 
-Random::Random(std::uint32_t seed) : _engine(seed) {}
+Random::Random(std::uint32_t seed) : _engine(seed), _seed(seed) {}
 
-void Random::Seed(std::uint32_t seed) { _engine.seed(seed); }
+void Random::Seed(std::uint32_t seed) {
+  _engine.seed(seed);
+  _seed = seed;
+  _draws = 0;
+}
+
+std::uint32_t Random::Draw() {
+  ++_draws;
+  return static_cast<std::uint32_t>(_engine());
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
@@ -15,7 +23,7 @@ int Random::Range(int minInclusive, int maxExclusive) {
   std::uint32_t threshold = (0u - span) % span;
   std::uint32_t r;
   do {
-    r = static_cast<std::uint32_t>(_engine());
+    r = Draw();
   } while (r < threshold);
   return static_cast<int>(static_cast<std::int64_t>(minInclusive) + r % span);
 }
@@ -28,7 +36,7 @@ float Random::Range(float min, float max) {
 
 float Random::Value() {
   // The top 24 bits fill a float's mantissa exactly, so 1 is never reached.
-  return static_cast<float>(static_cast<std::uint32_t>(_engine()) >> 8) * (1.0f / 16777216.0f);
+  return static_cast<float>(Draw() >> 8) * (1.0f / 16777216.0f);
 }
 
 Random& Random::Shared() {
@@ -37,10 +45,10 @@ Random& Random::Shared() {
 }
 
 std::uint64_t Random::StateHash() const {
-  std::ostringstream state;
-  state << _engine;
+  // The engine's text form differs between standard libraries; seed and draw count do not.
   std::uint64_t h = 14695981039346656037ull;
-  for (char c : state.str()) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  for (std::uint64_t part : {static_cast<std::uint64_t>(_seed), _draws})
+    for (int byte = 0; byte < 8; ++byte) h = (h ^ ((part >> (8 * byte)) & 0xffu)) * 1099511628211ull;
   return h;
 }
 

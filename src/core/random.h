@@ -25,14 +25,19 @@ class Random {
   float Range(float min, float max);
   // Uniform in [0, 1).
   float Value();
-  // A hash of where the sequence stands: equal states give equal hashes.
+  // A hash of where the sequence stands (its seed and how many draws it made), the same
+  // on every standard library: equal states give equal hashes.
   std::uint64_t StateHash() const;
 
   // The game's one generator, seeded 1 until the app reseeds it from --seed.
   static Random& Shared();
 
  private:
+  std::uint32_t Draw();
+
   std::mt19937 _engine;
+  std::uint32_t _seed = 0;
+  std::uint64_t _draws = 0;
 };
 
 }  // namespace rb
