@@ -356,23 +356,23 @@ def main():
     parts = {p["name"]: p for p in data["parts"]}
     for number, look in enumerate(LOOKS, start=1):
         name = "Main_ball_%02d" % number
-        spec = look()
+        drawn = look()
         skin = data["skins"].setdefault(name, {})
         # Earlier per-skin eye colours are kept; the body and pattern are rewritten.
-        skin["body"] = {"color": "#ffffff", "attachments": {"ball": spec.get("behind", []) + [spec["ball"]]}}
-        on = spec.get("on", [])
+        skin["body"] = {"color": "#ffffff", "attachments": {"ball": drawn.get("behind", []) + [drawn["ball"]]}}
+        on = drawn.get("on", [])
         skin["pattern"] = {"attachment": "look", "attachments": {"look": on}} if on else {"attachment": "none"}
         for part in ("mouth", "browL", "browR"):
             skin.pop(part, None)
-        if "ink" in spec:
-            for part in spec.get("inkParts", ["mouth", "browL", "browR"]):
-                skin[part] = {"attachments": recolour(parts[part]["attachments"], spec["ink"])}
+        if "ink" in drawn:
+            for part in drawn.get("inkParts", ["mouth", "browL", "browR"]):
+                skin[part] = {"attachments": recolour(parts[part]["attachments"], drawn["ink"])}
         for eye in ("eyeL", "eyeR"):
             # The skin's own eye colours stay; only the bare-line eyes are inked.
             own = skin.setdefault(eye, {}).setdefault("attachments", {})
             for name in LINE_EYES:
-                if "eyeInk" in spec:
-                    own[name] = recolour(parts[eye]["attachments"][name], spec["eyeInk"])
+                if "eyeInk" in drawn:
+                    own[name] = recolour(parts[eye]["attachments"][name], drawn["eyeInk"])
                 else:
                     own.pop(name, None)
     path.write_text(json.dumps(data, separators=(",", ":")))
