@@ -17,6 +17,7 @@
 #include "app/replay_level_check.h"
 #include "core/message_broker.h"
 #include "flow/game_data.h"
+#include "flow/level_messages.h"
 #include "platform/base/data_directory.h"
 #include "platform/base/frame_loop.h"
 #include "platform/base/local_clock.h"
@@ -113,6 +114,16 @@ bool Runner::Start() {
   _engine->scene().SetService<RunReport>(_report.get());
   BindGameServices(*_engine);
   _gameReport->Follow(*_engine, *_report);
+  _levelStarted = MessageBroker::Default().Receive<LevelStartedMessage>([this](const LevelStartedMessage&) {
+    // Started between frames (a click fed before the engine's frame) is as if started at
+    // the end of the frame before: the ball's first fixed step comes in this frame.
+    _lastLevelStartFrame = _inEngineFrame ? _frame : _frame - 1;
+    _lastLevelStartSteps = _engine->fixedStepsRun();
+    ++_levelStarts;
+    // Every level run meets the fixed steps as one started at launch does, so a run
+    // recorded from a menu, a Next or a Replay plays back the same when started directly.
+    _engine->SetFixedStepBacklog(kLevelStartBacklog);
+  });
   if (_cl.showFps) {
     RenderSystem& render = _engine->renderSystem();
     _fpsOverlay = render.AddOverlay(kFpsOverlayOrder,
@@ -206,6 +217,12 @@ void Runner::RecordControls() {
 }
 
 void Runner::TrackStateHashes() {
+  if (_scriptHashChecker && !_scriptHashChecker->diverged() && _scriptReplayRunning &&
+      !_scriptHashChecker->AfterFrame(_engine->scene(), _frame - _scriptReplayStart,
+                                      _engine->fixedStepsRun() - _scriptReplaySteps))
+    // Not an error: a level reached through menus and earlier levels meets a random
+    // generator and a physics world that have been used, which a direct start has not.
+    _replayMismatches.push_back(_script.steps()[_scriptStep].text + ": " + _scriptHashChecker->mismatch());
   const long steps = _engine->fixedStepsRun() - _stepsAtStart;
   if (!_cl.recordFile.empty()) _hashRecorder.AfterFrame(_engine->scene(), _frame, steps);
   if (_hashChecker.diverged()) return;
@@ -297,34 +314,58 @@ void Runner::AdvanceScript(double dt) {
 }
 
 bool Runner::StepReplay(const ScriptStep& step) {
-  if (_scriptReplayStart < 0) {
+  if (!_scriptReplayRunning && _scriptReplayWaitFrom < 0 && _scriptReplayAligning < 0) {
     std::string error;
     _scriptReplay = Replay{};
     if (!_scriptReplay.Load(step.text, error)) {
       _errors.push_back("script: " + error);
       return true;
     }
-    _scriptReplayAligning = 0;
-    _scriptReplayStart = _frame;
+    if (step.fromLevelStart) _scriptReplayWaitFrom = _frame;
+    else _scriptReplayAligning = 0;
   }
-  // A replay was recorded from a level start, where frames and fixed steps begin
-  // together; it plays back the same only when its inputs meet the steps the same way.
+  // From now: a replay recorded from a level start plays back the same only when its
+  // inputs meet the fixed steps the same way.
   if (_scriptReplayAligning >= 0) {
     if (_engine->fixedStepBacklog() > 1e-6 && _scriptReplayAligning < kReplayAlignFrames) {
       ++_scriptReplayAligning;
-      _scriptReplayStart = _frame + 1;
       return false;
     }
     _scriptReplayAligning = -1;
+    _scriptReplayStart = _frame;
+    _scriptReplayFed = -1;
+    _scriptReplayRunning = true;
   }
-  long at = _frame - _scriptReplayStart;
-  for (const auto& change : _scriptReplay.ChangesAt(at)) {
-    if (step.via != ScriptStep::Via::Controls) FeedControlAsDevice(change.control, change.held, step.via, step.text);
-    else if (!_engine->input().SetControlOverride(change.control, change.held))
-      _errors.push_back("script: replay " + step.text + ": no control named \"" + change.control + "\"");
+  // From its level's start: the level that started last, or, when an earlier replay step
+  // played that one, the next (after a Next, a Replay).
+  if (_scriptReplayWaitFrom >= 0) {
+    if (_levelStarts == _levelStartsReplayed) {
+      if (_frame - _scriptReplayWaitFrom < kReplayLevelWaitFrames) return false;
+      _errors.push_back("script: replay " + step.text + ": no level started within " +
+                        std::to_string(kReplayLevelWaitFrames) + " frames");
+      _scriptReplayWaitFrom = -1;
+      return true;
+    }
+    _levelStartsReplayed = _levelStarts;
+    _scriptReplayStart = _lastLevelStartFrame - kDirectStartLevelFrame;
+    _scriptReplaySteps = _lastLevelStartSteps - kDirectStartStepsBeforeLevel;
+    _scriptHashChecker = std::make_unique<StateHashChecker>(_scriptReplay);
+    _scriptReplayFed = -1;
+    _scriptReplayWaitFrom = -1;
+    _scriptReplayRunning = true;
   }
+  const long at = _frame - _scriptReplayStart;
+  for (long frame = _scriptReplayFed + 1; frame <= at; ++frame) {
+    for (const auto& change : _scriptReplay.ChangesAt(frame)) {
+      if (step.via != ScriptStep::Via::Controls) FeedControlAsDevice(change.control, change.held, step.via, step.text);
+      else if (!_engine->input().SetControlOverride(change.control, change.held))
+        _errors.push_back("script: replay " + step.text + ": no control named \"" + change.control + "\"");
+    }
+  }
+  _scriptReplayFed = at;
   if (at < _scriptReplay.LastFrame()) return false;
-  _scriptReplayStart = -1;
+  _scriptReplayRunning = false;
+  _scriptHashChecker.reset();
   return true;
 }
 
@@ -392,7 +433,9 @@ void Runner::HeadlessFrame() {
   if (_hasScript) AdvanceScript(dt);
   RecordControls();
   _fps.Tick(dt);
+  _inEngineFrame = true;
   _engine->Frame(dt);
+  _inEngineFrame = false;
   TrackStateHashes();
   if (!_cl.traceFile.empty()) _trace.Sample(_engine->scene());
   if (_clock) _clock->Advance(dt);
@@ -438,7 +481,9 @@ bool Runner::WindowFrame() {
   ApplyInputForFrame();
   RecordControls();
   _fps.Tick(dt);
+  _inEngineFrame = true;
   _engine->Frame(dt);
+  _inEngineFrame = false;
   TrackStateHashes();
   ++_frame;
   return !(_cl.frames && _frame >= *_cl.frames);
@@ -458,6 +503,7 @@ nlohmann::json Runner::Report() const {
   if (!_replay.checkpoints().empty()) report["hashesChecked"] = _hashChecker.checked();
   if (!_logErrors.empty()) report["contentErrors"] = _logErrors;
   for (auto it = _report->values().begin(); it != _report->values().end(); ++it) report[it.key()] = it.value();
+  if (!_replayMismatches.empty()) report["replayMismatches"] = _replayMismatches;
   if (!_errors.empty()) report["errors"] = _errors;
   return report;
 }

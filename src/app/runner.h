@@ -74,10 +74,29 @@ class Runner {
   Script _script;
   std::size_t _scriptStep = 0;
   Replay _scriptReplay;
-  long _scriptReplayStart = -1;  // frame the running replay step started on; -1 when none
-  int _scriptReplayAligning = -1;  // frames waited for the fixed step to line up; -1 when aligned
+  // Frame 0 of the running replay step: its level started kDirectStartLevelFrame later.
+  long _scriptReplayStart = 0;
+  bool _scriptReplayRunning = false;
+  int _scriptReplayAligning = -1;   // frames waited for the fixed step to line up; -1 when not aligning
   // 1/60 s frames and 0.02 s steps line up every 6 frames; a frozen clock never does.
   static constexpr int kReplayAlignFrames = 6;
+  long _scriptReplayWaitFrom = -1;  // frame the step began waiting for its level to start; -1 when not waiting
+  long _scriptReplayFed = -1;       // last replay frame whose changes were fed
+  long _lastLevelStartFrame = -1;   // frame in which a level last started
+  bool _inEngineFrame = false;
+  long _lastLevelStartSteps = 0;
+  long _levelStarts = 0;            // levels started so far
+  long _levelStartsReplayed = 0;    // of those, the ones a replay step has played
+  // Checks the running replay step's state hashes, from its level's start.
+  std::unique_ptr<StateHashChecker> _scriptHashChecker;
+  long _scriptReplaySteps = 0;      // fixed steps run at the replay step's frame 0
+  // A recording made with --level or --map starts its level in its first frame, after
+  // that frame's fixed steps (none yet), with one 1/60 s frame waiting for the first step.
+  static constexpr long kDirectStartLevelFrame = 0;
+  static constexpr long kDirectStartStepsBeforeLevel = 0;
+  static constexpr double kLevelStartBacklog = 1.0 / 60;
+  // A replay step gives up when no level starts within this many frames.
+  static constexpr long kReplayLevelWaitFrames = 600;
   double _scriptClock = 0;
   // Releases of the keys and buttons a tap step pressed, fed at the next frame's start.
   std::vector<InputEvent> _pendingReleases;
@@ -89,10 +108,12 @@ class Runner {
   std::vector<std::string> _logErrors;
   bool _won = false;
   std::vector<std::string> _errors;
+  std::vector<std::string> _replayMismatches;  // where a script's replay steps left their recordings
   bool _hasScript = false;
   Subscription _spy;
   Subscription _logSink;
   Subscription _levelStart;
+  Subscription _levelStarted;
   FpsCounter _fps;
   Subscription _fpsOverlay;
 };

@@ -130,6 +130,13 @@ bool Script::Parse(const std::string& text, const std::string& label, std::strin
       }
       step.via = via == "keys" ? ScriptStep::Via::Keys : via == "pad" ? ScriptStep::Via::Pad : ScriptStep::Via::Controls;
     }
+    if (s.contains("from")) {
+      if (step.kind != ScriptStep::Kind::Replay || s["from"] != "levelStart") {
+        error = where + "\"from\" is \"levelStart\", on a replay";
+        return false;
+      }
+      step.fromLevelStart = true;
+    }
     if (s.contains("timeout") && s["timeout"].is_number()) step.timeout = s["timeout"].get<double>();
     if (s.contains("ifShown")) {
       if (step.kind != ScriptStep::Kind::Click || !s["ifShown"].is_boolean()) {

@@ -14,7 +14,9 @@ namespace rb {
 // "wait" counts seconds of real (frame) time; "waitFor" waits until the object is shown
 // (active, its canvases enabled; at most "timeout" seconds, default 10); "replay" feeds a recorded
 // replay whose frame 0 is the first frame from the step's start on which a fixed step
-// begins with the frame (as at a level start), and ends after its last change.
+// begins with the frame (as at a level start), and ends after its last change; with
+// "from": "levelStart" its frame 0 is the start of the level that started last (waiting for
+// the next when an earlier replay step played that one), so it plays as a direct start does.
 // "drag" presses the pointer at the first point, moves it along the others over "seconds"
 // (default 0.25) and lets go on the frame after; the points are world units, or logical
 // screen pixels with "screen": true. World points follow the camera as it moves.
@@ -39,6 +41,7 @@ struct ScriptStep {
   double timeout = 10;
   bool ifShown = false;
   Via via = Via::Controls;  // replay steps
+  bool fromLevelStart = false;  // replay steps
   bool flag = false;        // windowFocus
   std::vector<Vec2> points;  // drag: the pointer's path
   bool screen = false;       // drag: points are screen pixels, not world units

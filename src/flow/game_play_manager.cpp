@@ -134,7 +134,8 @@ bool GamePlayManager::LoadMap() {
 void GamePlayManager::Play() {
   bool revive = _revive;
   _revive = false;
-  if (!_mapManager && !LoadMap()) return;
+  const bool fresh = !_mapManager;
+  if (fresh && !LoadMap()) return;
   MapManager* map = _mapManager.Get();
   CameraManager* cam = _cameraManager.Get();
   map->SetCam(cam);
@@ -167,6 +168,7 @@ void GamePlayManager::Play() {
     cam->SetAnchor(map->AnchorBottomLeft(), map->AnchorTopRight());
   }
   ball->SetActive(true);
+  if (fresh) MessageBroker::Default().Publish(LevelStartedMessage{});
 }
 
 void GamePlayManager::Replay() {

@@ -14,6 +14,9 @@ struct ReplayMessage {};
 // Play the next level (the win screen already raised GameData::Lv).
 struct NextMessage {};
 
+// A level's map was built and its ball placed: the frame a run starts on.
+struct LevelStartedMessage {};
+
 // Put the ball back at its checkpoint.
 struct ReviveMessage {
   explicit ReviveMessage(bool life) : Life(life) {}

@@ -203,9 +203,7 @@ TEST(MenusScript, PlaysWorldOneBuysASkinAndShortensTheCoolDown) {
 // tests/scripts/worlds_run.json: the whole game through the menus as a player meets it,
 // levels 1 to 45 in order with their solutions, the rating screen, the skin offers and
 // both world cool-downs ended with a video.
-// Off for now: level 26, played again in the same session (after level 25, or a replay of
-// itself), is thrown up a few frames before its solution jumps and loses a life.
-TEST(WorldsScript, DISABLED_PlaysEveryLevelOfTheThreeWorldsWithThreeStars) {
+TEST(WorldsScript, PlaysEveryLevelOfTheThreeWorldsWithThreeStars) {
   auto [report, log, code] = RunScript("tests/scripts/worlds_run.json");
   EXPECT_EQ(code, 0) << report.value("errors", nlohmann::json::array()).dump();
   EXPECT_EQ(report.value("errors", nlohmann::json::array()), nlohmann::json::array());

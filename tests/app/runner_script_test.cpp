@@ -64,6 +64,24 @@ TEST(RunnerScript, ReplayStepFeedsItsChangesInStepWithTheFixedSteps) {
   std::filesystem::remove(missing);
 }
 
+// From the menu, a replay step played from its level's start meets the level exactly as
+// a direct start does: every state hash of the shipped solution matches on the way.
+TEST(RunnerScript, ReplayFromLevelStartMatchesADirectStartThroughTheMenu) {
+  const auto solution = std::filesystem::path(RB_FIXTURES_DIR).parent_path() / "solutions/map_1.json";
+  auto script = TempFile("rb_script_level_start.json", R"([
+      {"waitFor": "Main/MenuWorldPopup/Panel/GroupPlay/PlayBtn"}, {"frames": 1},
+      {"click": "Main/MenuWorldPopup/Panel/GroupPlay/PlayBtn"},
+      {"replay": ")" + solution.generic_string() + R"(", "from": "levelStart"},
+      {"waitFor": "Main/PopupWin/Panel/Next", "timeout": 20}])");
+  auto runner = StartScript(script);
+  ASSERT_TRUE(runner);
+  EXPECT_EQ(runner->Run(), 0) << Errors(*runner);
+  const auto report = runner->Report();
+  EXPECT_TRUE(report["won"].get<bool>());
+  EXPECT_FALSE(report.contains("replayMismatches")) << report["replayMismatches"].dump();
+  std::filesystem::remove(script);
+}
+
 // A screen hides by switching its canvas off; its buttons stay active but are not
 // there for the player, so a script can neither wait for nor click them; an optional
 // click of one is skipped quietly.

@@ -86,6 +86,9 @@ class Engine {
   bool quitRequested() const { return _quit; }
   // Game time waiting for the next fixed step; 0 when the last frame ended on a step.
   double fixedStepBacklog() const { return _fixedAccumulator; }
+  // Sets where the next fixed step falls, so a run can start on the same phase
+  // however it was reached.
+  void SetFixedStepBacklog(double seconds) { _fixedAccumulator = seconds; }
   // Fixed steps run since the engine started, across scene loads.
   long fixedStepsRun() const { return _fixedStepsRun; }
 
