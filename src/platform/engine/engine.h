@@ -86,6 +86,9 @@ class Engine {
   bool quitRequested() const { return _quit; }
   // Game time waiting for the next fixed step; 0 when the last frame ended on a step.
   double fixedStepBacklog() const { return _fixedAccumulator; }
+  // Lets the next frame start on a fixed step, as the first frame of a run does (a
+  // replay started mid-run meets the steps as it was recorded).
+  void DropFixedStepBacklog() { _fixedAccumulator = 0; }
   // Fixed steps run since the engine started, across scene loads.
   long fixedStepsRun() const { return _fixedStepsRun; }
 
