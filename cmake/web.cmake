@@ -17,14 +17,13 @@ endforeach()
 function(rb_web_program target)
   # SDL's audio needs these from the JavaScript library; a file spares them the shell's "$".
   file(WRITE "${CMAKE_BINARY_DIR}/web_library_funcs.json" "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
-  file(GLOB_RECURSE packed CONFIGURE_DEPENDS "${RB_CONTENT_DIR}/*" "${CMAKE_SOURCE_DIR}/tests/solutions/*")
+  file(GLOB_RECURSE packed CONFIGURE_DEPENDS "${RB_CONTENT_DIR}/*")
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js
     "-sEXPORTED_RUNTIME_METHODS=callMain,ccall,FS,IDBFS,UTF8ToString,addRunDependency,removeRunDependency"
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web_library_funcs.json"
     "SHELL:--preload-file ${RB_CONTENT_DIR}@/content"
-    "SHELL:--preload-file ${RB_GENERATED_DIR}@/generated"
-    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/tests/solutions@/solutions")
+    "SHELL:--preload-file ${RB_GENERATED_DIR}@/generated")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${packed})
 endfunction()
 

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "app/content_roots.h"
+#include "app/demonstration_player.h"
 #include "app/game_report.h"
 #include "app/game_services.h"
 #include "app/level_launcher.h"
@@ -64,6 +65,7 @@ Runner::~Runner() {
   _spy.Dispose();
   _logSink.Dispose();
   _fpsOverlay.Dispose();
+  _demonstration.reset();
   _gameReport.reset();
   _engine.reset();
   ResetGameState();
@@ -124,6 +126,7 @@ bool Runner::Start() {
     // recorded from a menu, a Next or a Replay plays back the same when started directly.
     _engine->SetFixedStepBacklog(kLevelStartBacklog);
   });
+  _demonstration = std::make_unique<DemonstrationPlayer>(*_engine);
   if (_cl.showFps) {
     RenderSystem& render = _engine->renderSystem();
     _fpsOverlay = render.AddOverlay(kFpsOverlayOrder,
@@ -196,6 +199,7 @@ void Runner::ApplyInputForFrame() {
 }
 
 double Runner::FrameTime(double measured) {
+  if (auto demonstration = _demonstration->FrameTime()) measured = *demonstration;
   // A replay runs the frames it was recorded with, so it meets the fixed steps the same way.
   double dt = _cl.replayFile.empty() ? measured : _replay.FrameTimeAt(_frame).value_or(Time::kHeadlessFrame);
   // Frames of 1/60 s are what a recording without frame times means.
@@ -428,6 +432,7 @@ void Runner::HeadlessFrame() {
   _engine->input().BeginFrame();
   for (const InputEvent& release : _pendingReleases) _engine->Feed(release);
   _pendingReleases.clear();
+  _demonstration->BeforeFrame();
   const double dt = FrameTime(Time::kHeadlessFrame);
   ApplyInputForFrame();
   if (_hasScript) AdvanceScript(dt);
@@ -436,6 +441,7 @@ void Runner::HeadlessFrame() {
   _inEngineFrame = true;
   _engine->Frame(dt);
   _inEngineFrame = false;
+  _demonstration->AfterFrame();
   TrackStateHashes();
   if (!_cl.traceFile.empty()) _trace.Sample(_engine->scene());
   if (_clock) _clock->Advance(dt);
@@ -477,6 +483,7 @@ bool Runner::WindowFrame() {
   double dt = static_cast<double>(now - _lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
   _lastCounter = now;
   // A stall (window dragged, debugger) must not become one huge step.
+  _demonstration->BeforeFrame();
   dt = FrameTime(std::min(dt, 0.1));
   ApplyInputForFrame();
   RecordControls();
@@ -484,6 +491,7 @@ bool Runner::WindowFrame() {
   _inEngineFrame = true;
   _engine->Frame(dt);
   _inEngineFrame = false;
+  _demonstration->AfterFrame();
   TrackStateHashes();
   ++_frame;
   return !(_cl.frames && _frame >= *_cl.frames);
@@ -500,6 +508,8 @@ nlohmann::json Runner::Report() const {
                            {"messages", _messages}};
   auto game = GameReport::Summary(*_engine);
   for (auto it = game.begin(); it != game.end(); ++it) report[it.key()] = it.value();
+  if (_demonstration->started() > 0)
+    report["demonstrations"] = {{"started", _demonstration->started()}, {"reachedGoal", _demonstration->reachedGoal()}};
   if (!_replay.checkpoints().empty()) report["hashesChecked"] = _hashChecker.checked();
   if (!_logErrors.empty()) report["contentErrors"] = _logErrors;
   for (auto it = _report->values().begin(); it != _report->values().end(); ++it) report[it.key()] = it.value();

@@ -16,6 +16,7 @@
 
 namespace rb {
 
+class DemonstrationPlayer;
 class Engine;
 class GameReport;
 class VirtualLocalClock;
@@ -64,6 +65,7 @@ class Runner {
   std::unique_ptr<Engine> _engine;
   std::unique_ptr<RunReport> _report;
   std::unique_ptr<GameReport> _gameReport;
+  std::unique_ptr<DemonstrationPlayer> _demonstration;  // "Show me" from the pause screen
   std::unique_ptr<VirtualLocalClock> _clock;  // headless runs only
   Replay _replay;
   Replay _recording;

@@ -10,7 +10,7 @@ namespace rb {
 // A list of steps that drive a run, read from JSON:
 // [{"wait": 1.5}, {"frames": 30}, {"hold": "right"}, {"release": "right"},
 //  {"click": "Canvas/Panel/ButtonPlay"}, {"screenshot": "out.png"}, {"waitFor": "Canvas/Panel"},
-//  {"replay": "tests/solutions/map_1.json"}, {"drag": [[2, 5], [4, 5]], "seconds": 0.3}]
+//  {"replay": "content/Solutions/map_1.json"}, {"drag": [[2, 5], [4, 5]], "seconds": 0.3}]
 // "wait" counts seconds of real (frame) time; "waitFor" waits until the object is shown
 // (active, its canvases enabled; at most "timeout" seconds, default 10); "replay" feeds a recorded
 // replay whose frame 0 is the first frame from the step's start on which a fixed step

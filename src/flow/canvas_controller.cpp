@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/message_broker.h"
+#include "flow/demonstration_messages.h"
 #include "flow/fixed_button.h"
 #include "flow/game_data.h"
 #include "flow/level_messages.h"
@@ -49,6 +50,11 @@ void CanvasController::Awake() {
   bag() += broker.Receive<MenuLevelPopupMessage>([this](const MenuLevelPopupMessage&) {
     ResetBtn();
     SetCanvasShown(false);
+  });
+  // A demonstration's ball is not the player's to hold.
+  bag() += broker.Receive<DemonstrationMessage>([this](const DemonstrationMessage& m) {
+    ResetBtn();
+    SetCanvasShown(!m.Playing);
   });
   // In the bag like the rest: a subscription that outlived this component would call a dead object.
   if (auto magnet = GameData::Instance().Magnet()) {

@@ -5,6 +5,7 @@
 #include "platform/scene/resources.h"
 #include "progress/assist_settings.h"
 #include "progress/game_storage.h"
+#include "progress/ghost_setting.h"
 #include "progress/item.h"
 #include "progress/map.h"
 #include "progress/world.h"
@@ -33,6 +34,7 @@ void GameData::ResetForTests() {
   InstanceSlot().reset();
   SoundSwitches::ResetForTests();
   AssistSettings::ResetForTests();
+  ResetGhostSettingForTests();
   GameStorage::ResetForTests();
 }
 

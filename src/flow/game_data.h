@@ -88,6 +88,9 @@ class GameData {
   int Duration = 0;
   // The running level was played with an assist (slow motion); cleared when a level starts.
   bool Assisted = false;
+  // The running level plays its shipped solution for the player to watch ("Show me"):
+  // it pays nothing and is no win.
+  bool Demonstration = false;
   // The in-level skin pickup gives its skin at once (read by the win screen).
   bool RecieveStraightSkin = false;
   // Every world in menu order; set by the world menu.

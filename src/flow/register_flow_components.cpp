@@ -8,6 +8,7 @@
 #include "flow/control_hint.h"
 #include "flow/fixed_button.h"
 #include "flow/game_play_manager.h"
+#include "flow/ghost_run.h"
 #include "flow/hold_button_look.h"
 #include "flow/map_manager.h"
 #include "flow/object_in_game_play.h"
@@ -20,6 +21,7 @@ namespace rb {
 void RegisterFlowComponents() {
   auto& r = ComponentRegistry::Instance();
   r.Register<GamePlayManager>("GamePlayManager");
+  r.Register<GhostRun>("GhostRun");
   r.Register<TouchControlsVisibility>("TouchControlsVisibility");
   r.Register<MapManager>("MapManager");
   r.Register<CheckPoint>("CheckPoint");

@@ -38,7 +38,7 @@ int Map::BestSeconds() const {
   return seconds >= 0 ? seconds : -1;
 }
 
-void Map::RecordRun(int value, int seconds) {
+bool Map::RecordRun(int value, int seconds) {
   const int best = star().Value();
   const int bestSeconds = BestSeconds();
   // The time belongs to the best-star run: a run with fewer stars keeps neither.
@@ -46,6 +46,7 @@ void Map::RecordRun(int value, int seconds) {
   StoreTransaction change(GameStorage::Store());
   if (better) GameStorage::Store().SetInt(BestTimeKey(), seconds);
   SetStar(value);
+  return better;
 }
 
 }  // namespace rb

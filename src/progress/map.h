@@ -32,8 +32,9 @@ class Map {
   // Seconds of the best run (most stars, then fewest seconds), "Time_Level_" + id;
   // -1 while none is known (a save from before times were kept).
   int BestSeconds() const;
-  // Keeps the better of this run and the best so far: more stars, or as many in fewer seconds.
-  void RecordRun(int star, int seconds);
+  // Keeps the better of this run and the best so far: more stars, or as many in fewer
+  // seconds. True when this run is the new best.
+  bool RecordRun(int star, int seconds);
 
   std::string StarKey() const;
   std::string UnlockKey() const;

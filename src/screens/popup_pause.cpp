@@ -1,9 +1,11 @@
 #include "screens/popup_pause.h"
 
 #include "core/message_broker.h"
+#include "flow/demonstration_messages.h"
 #include "flow/game_data.h"
 #include "flow/level_messages.h"
 #include "flow/menu_messages.h"
+#include "platform/scene/resources.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween_animation.h"
 #include "platform/ui/button.h"
@@ -28,6 +30,7 @@ void PopupPause::Describe(TypeBuilder<PopupPause>& t) {
       .Field("_closeBtn", &PopupPause::_closeBtn)
       .Field("_replayBtn2", &PopupPause::_replayBtn2)
       .Field("_menuBtn", &PopupPause::_menuBtn)
+      .Field("_showMeBtn", &PopupPause::_showMeBtn)
       .Field("_soundBtn", &PopupPause::_soundBtn)
       .Field("_musicBtn", &PopupPause::_musicBtn)
       .Field("_soundOn", &PopupPause::_soundOn)
@@ -54,6 +57,7 @@ void PopupPause::Start() {
   wire(_closeBtn, [this] { Resume(); });
   wire(_menuBtn, [this] { Menu(); });
   wire(_replayBtn2, [this] { Replay(); });
+  wire(_showMeBtn, [this] { ShowMe(); });
   bag() += BindSwitchButton(_soundBtn, GameData::Instance().Sound());
   bag() += BindSwitchButton(_musicBtn, GameData::Instance().Music());
 }
@@ -64,8 +68,17 @@ bool PopupPause::IsShown() const {
 }
 
 void PopupPause::Open() {
+  GameData& data = GameData::Instance();
+  if (data.Demonstration) {
+    MessageBroker::Default().Publish(StopDemonstrationMessage{});
+    return;
+  }
+  if (Button* showMe = _showMeBtn.Get()) {
+    Resources* resources = scene().Service<Resources>();
+    showMe->gameObject().SetActive(resources && resources->Exists(SolutionResourcePath(data.LevelMapPath())));
+  }
   if (Canvas* canvas = _canvas.Get()) canvas->SetEnabled(true);
-  GameData::Instance().CurrentScreen = TypeScreen::pause;
+  data.CurrentScreen = TypeScreen::pause;
   scene().time().timeScale = 0;
   // The entrance animation runs on the real clock, so it plays while the game stands still.
   if (GameObject* panel = _mainPanel.Get())
@@ -92,6 +105,11 @@ void PopupPause::Replay() {
     tracking->ReplayInPopup("pause_popup", GameData::Instance().Lv().Value(), CurrentBallName());
   Resume();
   MessageBroker::Default().Publish(ReplayMessage{});
+}
+
+void PopupPause::ShowMe() {
+  Resume();
+  MessageBroker::Default().Publish(ShowSolutionMessage{});
 }
 
 }  // namespace rb

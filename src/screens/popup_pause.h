@@ -13,7 +13,8 @@ class Image;
 
 // The pause screen, opened from the gameplay HUD. While it is shown the game clock
 // stands at 0; resume, replay and back to the level menu start it again. It also
-// carries the sound and music switches. Publishing its Message opens it.
+// carries the sound and music switches, and "Show me" when the level ships a solution.
+// Publishing its Message opens it; while a demonstration plays it leaves that instead.
 class PopupPause : public Component {
  public:
   using Message = PopupPauseMessage;
@@ -25,6 +26,8 @@ class PopupPause : public Component {
   void Resume();
   void Menu();
   void Replay();
+  // Plays the level's shipped solution for the player to watch.
+  void ShowMe();
 
  protected:
   void Awake() override;
@@ -37,6 +40,7 @@ class PopupPause : public Component {
   Ref<Button> _closeBtn;
   Ref<Button> _replayBtn2;
   Ref<Button> _menuBtn;
+  Ref<Button> _showMeBtn;
   Ref<Button> _soundBtn;
   Ref<Button> _musicBtn;
   ResourcePath _soundOn;

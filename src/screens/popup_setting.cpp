@@ -6,6 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "progress/ghost_setting.h"
 #include "screens/popup_select_langague.h"
 #include "sound/sound_switch.h"
 
@@ -25,6 +26,10 @@ void PopupSetting::Describe(TypeBuilder<PopupSetting>& t) {
       .Field("_musicOff", &PopupSetting::_musicOff)
       .Field("_soundIcon", &PopupSetting::_soundIcon)
       .Field("_musicIcon", &PopupSetting::_musicIcon)
+      .Field("_ghostBtn", &PopupSetting::_ghostBtn)
+      .Field("_ghostOn", &PopupSetting::_ghostOn)
+      .Field("_ghostOff", &PopupSetting::_ghostOff)
+      .Field("_ghostIcon", &PopupSetting::_ghostIcon)
       .Field("_mainPanel", &PopupSetting::_mainPanel);
 }
 
@@ -33,6 +38,7 @@ void PopupSetting::Awake() {
   GameData& data = GameData::Instance();
   bag() += MessageBroker::Default().Receive<Message>([this](const Message&) { Open(); });
   bag() += BindSwitchIcon(data.Music(), _musicIcon, _musicOn, _musicOff);
+  bag() += BindSwitchIcon(GhostSetting(), _ghostIcon, _ghostOn, _ghostOff);
   bag() += BindSwitchIcon(data.Sound(), _soundIcon, _soundOn, _soundOff);
 }
 
@@ -48,6 +54,7 @@ void PopupSetting::Start() {
   wire(_closeBtn, [this] { Close(); });
   bag() += BindSwitchButton(_soundBtn, GameData::Instance().Sound());
   bag() += BindSwitchButton(_musicBtn, GameData::Instance().Music());
+  bag() += BindSwitchButton(_ghostBtn, GhostSetting());
 }
 
 bool PopupSetting::IsShown() const {

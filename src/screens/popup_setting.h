@@ -12,7 +12,7 @@ class Canvas;
 class Image;
 
 // The settings screen of the world menu: the sound and music switches (the same
-// stored ones the pause screen shows) and the ways to the language, controls and assist
+// stored ones the pause screen shows), the best run's ghost switch, and the ways to the language, controls and assist
 // screens. It does
 // not touch the game clock. Publishing its Message opens it.
 class PopupSetting : public Component {
@@ -44,6 +44,10 @@ class PopupSetting : public Component {
   ResourcePath _musicOff;
   Ref<Image> _soundIcon;
   Ref<Image> _musicIcon;
+  Ref<Button> _ghostBtn;
+  ResourcePath _ghostOn;
+  ResourcePath _ghostOff;
+  Ref<Image> _ghostIcon;
   Ref<GameObject> _mainPanel;
 };
 

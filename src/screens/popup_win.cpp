@@ -9,6 +9,7 @@
 #include "core/message_broker.h"
 #include "core/saturating.h"
 #include "flow/game_data.h"
+#include "flow/ghost_messages.h"
 #include "flow/level_messages.h"
 #include "flow/menu_messages.h"
 #include "platform/base/log.h"
@@ -149,7 +150,7 @@ void PopupWin::Show() {
   Map* map = data.CurrentMap();
   _bonus = 0;
   if (map) {
-    map->RecordRun(star, data.Duration);
+    if (map->RecordRun(star, data.Duration)) MessageBroker::Default().Publish(BestRunMessage{});
     if (!map->GetRewardFirstTime()) {
       _bonus = kFirstWinBonus;
       map->SetGetRewardFirstTime(true);

@@ -2,6 +2,7 @@
 
 #include "platform/scene/component_registry.h"
 #include "screens/coin_game_ui.h"
+#include "screens/demonstration_label.h"
 #include "screens/game_play_ui.h"
 #include "screens/pause_shortcuts.h"
 #include "screens/popup_assist.h"
@@ -26,6 +27,7 @@ void RegisterHudScreenComponents() {
   r.Register<GamePlayUi>("GamePlayUi");
   r.Register<StarGameUI>("StarGameUI");
   r.Register<CoinGameUI>("CoinGameUI");
+  r.Register<DemonstrationLabel>("DemonstrationLabel");
 }
 
 }  // namespace rb

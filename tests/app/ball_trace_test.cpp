@@ -16,7 +16,7 @@ namespace {
 TEST(BallTrace, RecordsTheBallAndCameraOnEveryFrameOfALevel) {
   auto file = std::filesystem::temp_directory_path() / "rb_ball_trace.json";
   std::filesystem::remove(file);
-  auto replay = std::filesystem::path(RB_FIXTURES_DIR).parent_path() / "solutions" / "map_1.json";
+  auto replay = std::filesystem::path(RB_CONTENT_DIR) / "Solutions" / "map_1.json";
   CommandLine cl;
   cl.headless = true;
   cl.level = 1;

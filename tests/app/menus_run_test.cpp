@@ -69,7 +69,7 @@ class MenusRun : public ::testing::Test {
   void WinWithSolution(int level) {
     Replay replay;
     std::string error;
-    auto file = std::filesystem::path(RB_FIXTURES_DIR).parent_path() / "solutions" / ("map_" + std::to_string(level) + ".json");
+    auto file = std::filesystem::path(RB_CONTENT_DIR) / "Solutions" / ("map_" + std::to_string(level) + ".json");
     ASSERT_TRUE(replay.Load(file.string(), error)) << error;
     const std::string win = MessageBroker::TypeName<PopupWin::Message>();
     int wins = game.CountMessages(win);

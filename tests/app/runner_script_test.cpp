@@ -67,7 +67,7 @@ TEST(RunnerScript, ReplayStepFeedsItsChangesInStepWithTheFixedSteps) {
 // From the menu, a replay step played from its level's start meets the level exactly as
 // a direct start does: every state hash of the shipped solution matches on the way.
 TEST(RunnerScript, ReplayFromLevelStartMatchesADirectStartThroughTheMenu) {
-  const auto solution = std::filesystem::path(RB_FIXTURES_DIR).parent_path() / "solutions/map_1.json";
+  const auto solution = std::filesystem::path(RB_CONTENT_DIR) / "Solutions" / "map_1.json";
   auto script = TempFile("rb_script_level_start.json", R"([
       {"waitFor": "Main/MenuWorldPopup/Panel/GroupPlay/PlayBtn"}, {"frames": 1},
       {"click": "Main/MenuWorldPopup/Panel/GroupPlay/PlayBtn"},

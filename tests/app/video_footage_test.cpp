@@ -20,7 +20,7 @@ namespace {
 // recorded run, and watching it changes nothing of the save or the coins:
 // only the reward (not taken here: the video is skipped) would.
 TEST(VideoFootage, ShowsALockedSkinAndLeavesTheSaveAlone) {
-  auto solution = std::filesystem::path(RB_FIXTURES_DIR).parent_path() / "solutions" / "map_1.json";
+  auto solution = std::filesystem::path(RB_CONTENT_DIR) / "Solutions" / "map_1.json";
   auto script = std::filesystem::temp_directory_path() / "rb_video_footage_script.json";
   std::ofstream(script) << R"([
     {"waitFor": "Main/MenuWorldPopup/Panel/GroupPlay/PlayBtn"}, {"frames": 1},

@@ -22,6 +22,6 @@ std::vector<int> ShippedLevels() {
   return levels;
 }
 
-std::filesystem::path SolutionsDir() { return std::filesystem::path(RB_FIXTURES_DIR).parent_path() / "solutions"; }
+std::filesystem::path SolutionsDir() { return std::filesystem::path(RB_CONTENT_DIR) / "Solutions"; }
 
 }  // namespace rb

@@ -9,7 +9,7 @@ namespace rb {
 // record whose "MyMaps/map_<id>" exists in the content folder.
 std::vector<int> ShippedLevels();
 
-// Where the recorded solutions live: tests/solutions/map_<N>.json.
+// Where the recorded solutions live: content/Solutions/map_<N>.json.
 std::filesystem::path SolutionsDir();
 
 }  // namespace rb

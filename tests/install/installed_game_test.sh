@@ -10,8 +10,7 @@ trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/usr" >/dev/null
 mv "$work/usr" "$work/moved"
 game="$work/moved/bin/rollbound"
-cp "$source/tests/solutions/map_1.json" "$work/replay.json"
-for f in bin/rollbound share/rollbound/content/Scenes share/rollbound/generated/Audios \
+for f in bin/rollbound share/rollbound/content/Scenes share/rollbound/content/Solutions/map_1.json share/rollbound/generated/Audios \
          share/rollbound/generated/Fonts/DejaVuSans.ttf share/icons/hicolor/512x512/apps/rollbound.png \
          share/icons/hicolor/16x16/apps/rollbound.png share/applications/io.github.rollbound.rollbound.desktop \
          share/metainfo/io.github.rollbound.rollbound.metainfo.xml share/man/man6/rollbound.6; do
@@ -35,7 +34,7 @@ case "$validated" in
   *"content OK: $work/moved/share/rollbound/content"*) ;;
   *) echo "the installed game did not read its own content: $validated"; exit 1 ;;
 esac
-report=$(run_hidden "SDL_AUDIODRIVER=dummy '$game' --headless --level 1 --replay '$work/replay.json'")
+report=$(run_hidden "SDL_AUDIODRIVER=dummy '$game' --headless --level 1 --replay '$work/moved/share/rollbound/content/Solutions/map_1.json'")
 case "$report" in
   *'"won":true'*) ;;
   *) echo "level 1 did not end won from the installed game: $report"; exit 1 ;;

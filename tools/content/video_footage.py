@@ -191,7 +191,7 @@ def bake(level, game):
     with tempfile.TemporaryDirectory() as scratch:
         trace = pathlib.Path(scratch) / "trace.json"
         run = subprocess.run([game, "--headless", "--data-dir", scratch, "--level", str(level), "--replay",
-                              str(repo / "tests" / "solutions" / (name + ".json")), "--trace", str(trace)],
+                              str(repo / "content" / "Solutions" / (name + ".json")), "--trace", str(trace)],
                              capture_output=True, text=True)
         if run.returncode != 0 or not trace.exists():
             sys.exit("the run of level %d failed:\n%s%s" % (level, run.stdout, run.stderr))
