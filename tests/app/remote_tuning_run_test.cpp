@@ -12,8 +12,10 @@
 namespace rb {
 namespace {
 
+// Headless frames take no real time: 300 of them leave the fetch's worker time to finish
+// on a loaded machine too (20 were not always enough).
 nlohmann::json RunLevel(const std::string& url, const std::string& dataDir = "") {
-  std::vector<std::string> args = {"--headless", "--level", "1", "--frames", "20", "--set", "remoteConfig.url=" + url};
+  std::vector<std::string> args = {"--headless", "--level", "1", "--frames", "300", "--set", "remoteConfig.url=" + url};
   if (!dataDir.empty()) args.insert(args.end(), {"--data-dir", dataDir});
   std::string error;
   auto cl = CommandLine::Parse(args, error);
