@@ -63,6 +63,8 @@ void BM_SolutionReplay(benchmark::State& state) {
     return;
   }
   double worstMs = 0, totalMs = 0;
+  // worstAfterStart leaves out frame 0, where the level is built: stalls of first uses in play.
+  double worstAfterStartMs = 0;
   long frames = 0, allocations = 0, allocatingFrames = 0, worstFrame = 0;
   for (auto _ : state) {
     ResetGameState();
@@ -87,6 +89,7 @@ void BM_SolutionReplay(benchmark::State& state) {
       gInPlay = false;
       double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
       long allocated = gAllocations.load(std::memory_order_relaxed) - before;
+      if (frame > 0) worstAfterStartMs = std::max(worstAfterStartMs, ms);
       if (ms > worstMs) {
         worstMs = ms;
         worstFrame = frame;
@@ -105,6 +108,7 @@ void BM_SolutionReplay(benchmark::State& state) {
   const double counted = std::max<long>(1, frames - kWarmupFrames * state.iterations());
   state.counters["worst_ms"] = worstMs;
   state.counters["worst_frame"] = static_cast<double>(worstFrame);
+  state.counters["worst_after_start_ms"] = worstAfterStartMs;
   state.counters["mean_us"] = totalMs * 1000.0 / std::max<long>(1, frames);
   state.counters["allocs_per_frame"] = allocations / counted;
   state.counters["allocating_frames"] = static_cast<double>(allocatingFrames) / state.iterations();
