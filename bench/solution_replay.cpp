@@ -11,6 +11,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "app/content_roots.h"
 #include "app/game_services.h"
@@ -62,7 +63,9 @@ void BM_SolutionReplay(benchmark::State& state) {
     return;
   }
   double worstMs = 0, totalMs = 0;
-  long frames = 0, allocations = 0, allocatingFrames = 0;
+  // worstAfterStart leaves out frame 0, where the level is built: stalls of first uses in play.
+  double worstAfterStartMs = 0;
+  long frames = 0, allocations = 0, allocatingFrames = 0, worstFrame = 0;
   for (auto _ : state) {
     ResetGameState();
     RegisterAppComponents();
@@ -86,7 +89,11 @@ void BM_SolutionReplay(benchmark::State& state) {
       gInPlay = false;
       double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
       long allocated = gAllocations.load(std::memory_order_relaxed) - before;
-      worstMs = std::max(worstMs, ms);
+      if (frame > 0) worstAfterStartMs = std::max(worstAfterStartMs, ms);
+      if (ms > worstMs) {
+        worstMs = ms;
+        worstFrame = frame;
+      }
       totalMs += ms;
       ++frames;
       if (frame >= kWarmupFrames) {
@@ -100,10 +107,27 @@ void BM_SolutionReplay(benchmark::State& state) {
   }
   const double counted = std::max<long>(1, frames - kWarmupFrames * state.iterations());
   state.counters["worst_ms"] = worstMs;
+  state.counters["worst_frame"] = static_cast<double>(worstFrame);
+  state.counters["worst_after_start_ms"] = worstAfterStartMs;
   state.counters["mean_us"] = totalMs * 1000.0 / std::max<long>(1, frames);
   state.counters["allocs_per_frame"] = allocations / counted;
   state.counters["allocating_frames"] = static_cast<double>(allocatingFrames) / state.iterations();
 }
-BENCHMARK(BM_SolutionReplay)->DenseRange(1, 15)->Iterations(1)->Unit(benchmark::kMillisecond);
+// One run per recorded solution (tests/solutions/map_<N>.json), in level order.
+[[maybe_unused]] const bool kRegistered = [] {
+  std::vector<int> levels;
+  for (const auto& entry : std::filesystem::directory_iterator(RB_SOLUTIONS_DIR)) {
+    const std::string name = entry.path().stem().string();
+    if (name.rfind("map_", 0) != 0) continue;
+    if (int level = std::atoi(name.c_str() + 4); level > 0) levels.push_back(level);
+  }
+  std::sort(levels.begin(), levels.end());
+  for (int level : levels)
+    benchmark::RegisterBenchmark("BM_SolutionReplay", BM_SolutionReplay)
+        ->Arg(level)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+  return true;
+}();
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/message_broker.h"
 #include "flow/game_data.h"
+#include "flow/game_play_manager.h"
 #include "flow/level_messages.h"
 #include "menus/level_map_check.h"
 #include "platform/base/log.h"
@@ -47,6 +48,7 @@ Subscription StartLevelDirectly(Scene& scene, int level, std::string* error) {
       data.SetCurrentWorld(world);
       data.SetCurrentMap(&map);
       data.Lv().SetValue(level);
+      GamePlayManager::WarmCurrentLevel(*resources);
       return scene.gameTimers().NextFrame([] { MessageBroker::Default().Publish(ClickPlayMessage{}); });
     }
   }
@@ -71,6 +73,7 @@ Subscription StartMapDirectly(Scene& scene, const std::string& path, std::string
   std::vector<JsonError> errors;
   if (auto world = resources->Record<World>("Data/Chapter/Chapter 1", &errors)) data.SetCurrentWorld(world);
   data.PlayMapOutsideWorlds(path);
+  GamePlayManager::WarmCurrentLevel(*resources);
   return scene.gameTimers().NextFrame([] { MessageBroker::Default().Publish(ClickPlayMessage{}); });
 }
 

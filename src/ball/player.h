@@ -154,7 +154,10 @@ class Player : public Component, public ICharacter, public IObjectRevive {
   Subscription _countImmortal;
   Subscription _magnetObserver;
   Subscription _waterTimer;
-  bool _delay = false;
+  // Game-clock time the jump delay ends; jumping waits it out.
+  double _delayDue = 0;
+  bool _delaySet = false;
+  bool JumpDelayed() const;
   Handle<CanvasController> _canvasController;
   float _maxAngular = 150;
   bool _immortal = false;

@@ -45,19 +45,22 @@ void Player::OnPressRight() {
 }
 
 void Player::OnPressJump() {
-  bool can = _onGround && !_delay;
-  Log::Info(std::string("_onGround && !_delay") + (can ? "True" : "False"));
+  bool can = _onGround && !JumpDelayed();
+  Log::Info(can ? "_onGround && !_delayTrue" : "_onGround && !_delayFalse");
   if (can) Jump(_forceJump);
 }
 
 void Player::JumpSpring() {
-  if (!_rb2d || _delay) return;
+  if (!_rb2d || JumpDelayed()) return;
   Jump(_forceJumpSpring);
 }
 
+// A due time rather than a timer per jump: jumping allocates nothing.
+bool Player::JumpDelayed() const { return _delaySet && !scene().gameTimers().Reached(_delayDue); }
+
 void Player::Jump(Vec2 force) {
-  bag() += scene().gameTimers().After(kJumpDelay, [this] { _delay = false; });
-  _delay = true;
+  _delayDue = scene().gameTimers().Now() + kJumpDelay;
+  _delaySet = true;
   _onGround = false;
   if (_hasMaxJump) return;
   if (Rigidbody2D* rb = _rb2d.Get()) {

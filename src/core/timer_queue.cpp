@@ -13,6 +13,8 @@ TimerQueue::TimerQueue() : _state(std::make_shared<State>()) {}
 
 TimerQueue::~TimerQueue() { Clear(); }
 
+bool TimerQueue::Reached(double due) const { return due <= _state->now + kDueTolerance; }
+
 Subscription TimerQueue::After(double seconds, std::function<void()> callback) {
   assert(seconds >= 0 && "After needs a delay of 0 or more seconds");
   if (!(seconds > 0)) seconds = 0;
@@ -80,14 +82,16 @@ void TimerQueue::Advance(double dt) {
   while (!state->queue.empty()) {
     auto first = state->queue.begin();
     if (first->first.first > state->now + kDueTolerance) break;
-    auto timer = first->second;
-    state->queue.erase(first);
+    // Taken out whole: a repeating timer goes back in the same node, allocating nothing.
+    auto node = state->queue.extract(first);
+    auto timer = node.mapped();
     state->running = timer;
     timer->callback();
     state->running = nullptr;
     if (timer->alive && timer->period > 0) {
       timer->due += timer->period;
-      state->queue.emplace(Key{timer->due, timer->order}, timer);
+      node.key() = Key{timer->due, timer->order};
+      state->queue.insert(std::move(node));
     } else {
       timer->alive = false;
       timer->callback = nullptr;

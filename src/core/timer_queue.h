@@ -40,6 +40,9 @@ class TimerQueue {
   // re-entrant: a callback must not advance its own queue.
   void Advance(double dt);
   double Now() const { return _state->now; }
+  // Whether a timer due at `due` (a Now() plus a delay) would have fired by now: code
+  // that only waits out a delay checks this instead of scheduling a timer each time.
+  bool Reached(double due) const;
   // Cancels every timer; the clock keeps its time.
   void Clear();
   // Timers still to fire (a repeating one counts while it lives).

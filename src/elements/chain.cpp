@@ -150,8 +150,9 @@ void Chain::FixedUpdate() {
   for (auto& handle : _links) {
     GameObject* object = handle.Get();
     if (!object || object->IsDestroyed()) continue;
-    for (HingeJoint2D* hinge : object->GetComponents<HingeJoint2D>())
-      if (Overstretched(*hinge)) {
+    // Walked in place: a list of the hinges each step would allocate.
+    for (const auto& component : object->components())
+      if (auto* hinge = dynamic_cast<HingeJoint2D*>(component.get()); hinge && Overstretched(*hinge)) {
         broken.push_back(object);
         break;
       }

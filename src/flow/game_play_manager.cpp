@@ -16,6 +16,7 @@
 #include "platform/scene/scene.h"
 #include "progress/ball_data.h"
 #include "progress/ball_data_manager.h"
+#include "progress/world.h"
 #include "services/tracking_manager.h"
 #include "sound/sound_manager.h"
 
@@ -129,6 +130,14 @@ bool GamePlayManager::LoadMap() {
   }
   _mapManager.target = HandleTo(manager);
   return true;
+}
+
+void GamePlayManager::WarmCurrentLevel(Resources& resources) {
+  GameData& data = GameData::Instance();
+  resources.Warm(data.LevelMapPath());
+  resources.Warm(kBallTemplate);
+  // The camera puts the world's backdrop behind the level as it starts.
+  if (const auto& world = data.CurrentWorld()) resources.Warm(world->BgWorld());
 }
 
 void GamePlayManager::Play() {

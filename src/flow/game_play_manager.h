@@ -6,6 +6,8 @@
 
 namespace rb {
 
+class Resources;
+
 class CameraManager;
 class MapManager;
 
@@ -26,6 +28,9 @@ class GamePlayManager : public Component {
 
   // Builds the level, or puts the ball back when a revive is pending.
   void Play();
+  // Reads ahead what starting the current level builds (its map, the ball, the world's
+  // backdrop), so the frame that starts it only builds. For load time, outside the frames.
+  static void WarmCurrentLevel(Resources& resources);
   // Clears now and plays again next frame, once the old map and ball are gone.
   void Replay();
   // Destroys the level map, then the ball.

@@ -318,10 +318,12 @@ void MenuWorldPopup::LateUpdate() {
   if (_previousBtn && !_previousBtn->interactable()) return;  // our own jump is running
   // A drag that snapped onto another world makes it the one on display.
   float at = list->scrollPosition();
+  // Both walk the layout up to the canvas: once per frame, not once per cell.
+  const float viewport = list->viewportLength();
+  const float maxScroll = list->maxScrollPosition();
   for (int i = 0; i < list->cellCount(); ++i) {
     float along = _cellOffset * (list->CellLength(i) + (_useSpace ? _spacing : 0));
-    float target = std::clamp(list->CellStart(i) + along - _scrollerOffset * list->viewportLength(), 0.f,
-                              list->maxScrollPosition());
+    float target = std::clamp(list->CellStart(i) + along - _scrollerOffset * viewport, 0.f, maxScroll);
     if (std::fabs(target - at) < 0.5f) {
       if (i != _id && i < static_cast<int>(_worldList.size())) {
         _id = i;

@@ -131,13 +131,18 @@ bool SkeletonAnimation::SetSkin(const std::string& name) {
 }
 
 void SkeletonAnimation::SetToSetupPose() {
-  if (_data) _pose.SetToSetupPose(*_data, _skinData);
+  if (!_data) return;
+  _pose.SetToSetupPose(*_data, _skinData);
+  _poseStale = false;
 }
 
-void SkeletonAnimation::Repose() {
-  if (!_data) return;
-  if (const SkeletonAnimationClip* clip = _state.current()) _pose.Apply(*_data, _skinData, *clip, _state.ClipTime());
-  else _pose.SetToSetupPose(*_data, _skinData);
+const SkeletonPose& SkeletonAnimation::pose() const {
+  if (_poseStale && _data) {
+    if (const SkeletonAnimationClip* clip = _state.current()) _pose.Apply(*_data, _skinData, *clip, _state.ClipTime());
+    else _pose.SetToSetupPose(*_data, _skinData);
+  }
+  _poseStale = false;
+  return _pose;
 }
 
 void SkeletonAnimation::Advance(double dt) {
@@ -151,7 +156,7 @@ void SkeletonAnimation::Update() { Advance(time().deltaTime); }
 void SkeletonAnimation::Draw(RenderContext& ctx) {
   if (!_data) return;
   Affine2 toWorld = Affine2::Of(transform());
-  const auto& parts = _pose.parts();
+  const auto& parts = pose().parts();
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const std::vector<Shape>* shapes =
         SkeletonPose::ShapesOf(*_data, _skinData, static_cast<int>(i), parts[i].attachment);

@@ -55,7 +55,8 @@ class SkeletonAnimation : public Renderer {
   Signal<const AnimationEvent&>& onEvent() { return _state.onEvent; }
   Signal<const std::string&>& onComplete() { return _state.onComplete; }
 
-  const SkeletonPose& pose() const { return _pose; }
+  // Posed when read (drawn or asked for), not on every step of the clock.
+  const SkeletonPose& pose() const;
   // Steps the animation by dt seconds of game time (Update does this each frame).
   void Advance(double dt);
 
@@ -69,7 +70,8 @@ class SkeletonAnimation : public Renderer {
   bool EnsureLoaded();
   // Loaded, or logs that `action` cannot be done.
   bool HasData(const std::string& action);
-  void Repose();
+  // The pose follows the state and skin again when next read.
+  void Repose() { _poseStale = true; }
   std::string Where() const;
 
   ResourcePath _skeleton;
@@ -85,7 +87,8 @@ class SkeletonAnimation : public Renderer {
   bool _started = false;
   const Skin* _skinData = nullptr;
   AnimationState _state;
-  SkeletonPose _pose;
+  mutable SkeletonPose _pose;
+  mutable bool _poseStale = false;
   std::unordered_map<const std::vector<Shape>*, Mesh> _meshes;
 };
 

@@ -112,12 +112,20 @@ void ContactTracker::Begin(b2Contact* contact) {
   Key key;
   Side a, b;
   if (!MakeKey(contact, key, a, b)) return;
-  auto [it, inserted] = _pairs.try_emplace(key);
-  Pair& pair = it->second;
-  if (inserted) {
-    pair.a = std::move(a);
-    pair.b = std::move(b);
+  auto it = _pairs.find(key);
+  if (it == _pairs.end()) {
+    if (_freePairs.empty()) {
+      it = _pairs.try_emplace(key).first;
+    } else {
+      auto node = std::move(_freePairs.back());
+      _freePairs.pop_back();
+      node.key() = key;
+      it = _pairs.insert(std::move(node)).position;
+    }
+    it->second.a = std::move(a);
+    it->second.b = std::move(b);
   }
+  Pair& pair = it->second;
   if (pair.contacts.empty()) {
     // Touching again before the exit went out: the pair never really separated.
     if (pair.exited) pair.exited = false;
@@ -125,7 +133,33 @@ void ContactTracker::Begin(b2Contact* contact) {
   }
   pair.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
   pair.contacts.push_back(contact);
-  _byContact[contact] = &pair;
+  if (auto found = _byContact.find(contact); found != _byContact.end()) {
+    found->second = &pair;
+  } else if (_freeContacts.empty()) {
+    _byContact.emplace(contact, &pair);
+  } else {
+    auto node = std::move(_freeContacts.back());
+    _freeContacts.pop_back();
+    node.key() = contact;
+    node.mapped() = &pair;
+    _byContact.insert(std::move(node));
+  }
+}
+
+std::map<ContactTracker::Key, ContactTracker::Pair>::iterator ContactTracker::ReleasePair(
+    std::map<Key, Pair>::iterator it) {
+  auto next = std::next(it);
+  auto node = _pairs.extract(it);
+  Pair& pair = node.mapped();
+  for (b2Contact* contact : pair.contacts)
+    if (auto entry = _byContact.extract(contact)) _freeContacts.push_back(std::move(entry));
+  // The contact list keeps its room for the next pair.
+  std::vector<b2Contact*> contacts = std::move(pair.contacts);
+  contacts.clear();
+  pair = Pair{};
+  pair.contacts = std::move(contacts);
+  _freePairs.push_back(std::move(node));
+  return next;
 }
 
 void ContactTracker::PreSolve(b2Contact* contact) {
@@ -149,7 +183,7 @@ void ContactTracker::End(b2Contact* contact) {
   if (it == _pairs.end()) return;
   Pair& pair = it->second;
   std::erase(pair.contacts, contact);
-  _byContact.erase(contact);
+  if (auto entry = _byContact.extract(contact)) _freeContacts.push_back(std::move(entry));
   if (pair.contacts.empty()) pair.exited = true;
 }
 
@@ -175,8 +209,7 @@ void ContactTracker::ReleaseCollider(Collider2D& dying) {
     if (Collider2D* other = survivor.collider.Get(); other && told)
       farewells.push_back({survivor.collider, survivor.rigidbody, pair.trigger,
                            ExitFor(other, &dying, survivor.rigidbody, leaving.rigidbody)});
-    for (b2Contact* contact : pair.contacts) _byContact.erase(contact);
-    it = _pairs.erase(it);
+    it = ReleasePair(it);
   }
   for (Farewell& f : farewells)
     if (Collider2D* survivor = f.survivor.Get(); survivor && !survivor->gameObject().IsDestroyed())
@@ -230,7 +263,7 @@ void ContactTracker::Dispatch() {
     else if (touching) make(kStay);
     if (pair.exited && !touching) make(kExit);
     pair.entered = pair.exited = pair.hasApproach = false;
-    it = touching ? std::next(it) : _pairs.erase(it);
+    it = touching ? std::next(it) : ReleasePair(it);
   }
   for (int phase = 0; phase < 3; ++phase) {
     for (std::size_t i = 0; i < events.count[phase]; ++i) {

@@ -36,6 +36,8 @@ class ContactTracker {
   void Clear() {
     _pairs.clear();
     _byContact.clear();
+    _freePairs.clear();
+    _freeContacts.clear();
   }
   int touchingPairCount() const;
 
@@ -77,8 +79,13 @@ class ContactTracker {
   Events _events;
   bool _dispatching = false;
 
+  // A pair that separated gives its node back, so new contacts in play allocate nothing.
+  std::map<Key, Pair>::iterator ReleasePair(std::map<Key, Pair>::iterator it);
+
   std::map<Key, Pair> _pairs;
   std::unordered_map<b2Contact*, Pair*> _byContact;  // map nodes are stable
+  std::vector<std::map<Key, Pair>::node_type> _freePairs;
+  std::vector<std::unordered_map<b2Contact*, Pair*>::node_type> _freeContacts;
 };
 
 }  // namespace rb

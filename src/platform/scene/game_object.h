@@ -99,7 +99,8 @@ class GameObject {
   template <typename T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
-    for (auto* c : GetComponents<T>()) out.push_back(c);
+    for (auto& c : _components)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsRemoved(*c)) out.push_back(t);
     for (Transform* child : _transform.children())
       child->gameObject().CollectInChildren<T>(out, includeInactive);
   }

@@ -294,6 +294,25 @@ GameObject* Resources::Instantiate(Scene& scene, const std::string& resourcePath
   return Build(scene, *tree, label->second, position, rotation, parent, errorsOut);
 }
 
+void Resources::Warm(const std::string& resourcePath) {
+  std::vector<JsonError> errors;
+  auto tree = Template(resourcePath, errors);
+  if (!tree) return;
+  std::vector<const nlohmann::json*> walk{tree.get()};
+  std::set<std::string> seen;
+  while (!walk.empty()) {
+    const nlohmann::json* node = walk.back();
+    walk.pop_back();
+    if (node->is_structured()) {
+      for (const auto& child : *node) walk.push_back(&child);
+    } else if (node->is_string()) {
+      // Resource paths name a folder; plain words, colours and object names do not.
+      const auto& text = node->get_ref<const std::string&>();
+      if (text.find('/') != std::string::npos && seen.insert(text).second && Exists(text)) Json(text);
+    }
+  }
+}
+
 std::vector<JsonError> Resources::ValidateAll() {
   std::vector<JsonError> all;
   std::set<std::string> seen;

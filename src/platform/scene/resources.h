@@ -62,6 +62,10 @@ class Resources {
   GameObject* Instantiate(Scene& scene, const std::string& resourcePath, std::optional<Vec3> position = std::nullopt,
                           std::optional<Vec3> rotation = std::nullopt, Transform* parent = nullptr,
                           std::vector<JsonError>* errors = nullptr);
+  // Reads and expands a template, and parses every JSON resource its fields name
+  // (skeletons, records), so that building it later reads nothing from disk. For load
+  // time, before the frame that builds it; errors are left for that build to report.
+  void Warm(const std::string& resourcePath);
   // Builds from an already expanded template object.
   GameObject* InstantiateJson(Scene& scene, const nlohmann::json& definition, const std::string& fileLabel,
                               Transform* parent, std::vector<JsonError>* errors);

@@ -58,6 +58,7 @@ GameObject* Scene::Find(std::string_view path) const {
 void Scene::Register(Component& component) {
   component._order = _nextOrder++;
   _components.push_back(&component);
+  StructureChanged();
 }
 
 void Scene::Relist(Component& c) {
@@ -212,6 +213,7 @@ void Scene::FlushDestroyed() {
       FinishComponent(*c);
       std::replace(_components.begin(), _components.end(), c, static_cast<Component*>(nullptr));
       c->_removed = true;
+      StructureChanged();
       auto& owned = c->_owner->_components;
       std::erase_if(owned, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
       removedAny = true;
@@ -252,6 +254,7 @@ void Scene::RemoveSubtree(GameObject& root, const std::vector<GameObject*>& subt
     for (auto& c : o->_components) {
       c->_removed = true;
       Relist(*c);
+      StructureChanged();
     }
   if (Transform* parent = root.transform().parent()) std::erase(parent->_children, &root.transform());
   root.transform().SetParentLink(nullptr);

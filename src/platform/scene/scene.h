@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -95,9 +96,15 @@ class Scene {
   // Called when a component is about to be destroyed (OnDestroy ran); subsystems drop it.
   Signal<Component&>& componentDestroyed() { return _componentDestroyed; }
 
+  // Changes whenever an object gains or loses a parent or a component is added or
+  // removed: code that keeps what it found below an object looks again only then.
+  std::uint64_t structureVersion() const { return _structureVersion; }
+
  private:
   friend class GameObject;
   friend class Component;
+  friend class Transform;
+  void StructureChanged() { ++_structureVersion; }
   void Register(Component& component);
   void Activate(Component& component);    // Awake (once), then OnEnable when enabled
   void Deactivate(Component& component);  // OnDisable when OnEnable ran
@@ -144,6 +151,7 @@ class Scene {
   }
   std::vector<void*> _services;
   Signal<Component&> _componentDestroyed;
+  std::uint64_t _structureVersion = 0;
 };
 
 }  // namespace rb

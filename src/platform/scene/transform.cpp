@@ -6,6 +6,7 @@
 
 #include "platform/base/programming_error.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 
 namespace rb {
 
@@ -27,6 +28,7 @@ void Transform::Moved() {
 
 void Transform::SetParentLink(Transform* parent) {
   _parent = parent;
+  _owner.scene().StructureChanged();
   Moved();
 }
 

@@ -89,7 +89,16 @@ float EvaluateEase(Ease ease, float t) {
   // The ends are pinned so no curve can miss its end value by a rounding error.
   if (!(t > 0)) return 0;
   if (t >= 1) return 1;
-  return static_cast<float>(Evaluate(ease, t));
+  // Tweens started together ask for the same point of the same curve, one after another.
+  struct Last {
+    Ease ease = Ease::Linear;
+    float t = 0;
+    float value = 0;
+  };
+  thread_local Last last;
+  if (last.t == t && last.ease == ease) return last.value;
+  last = {ease, t, static_cast<float>(Evaluate(ease, t))};
+  return last.value;
 }
 
 }  // namespace rb

@@ -11,8 +11,9 @@ TweenEngine* TweenEngine::Of(const Scene& scene) { return scene.Service<TweenEng
 void TweenEngine::Update(double gameDt, double realDt) {
   _updating = true;
   // By index: callbacks may add tweens (they wait in _added) or kill any tween.
+  // No copy of the owner: nothing leaves _tweens before the Sweep below.
   for (std::size_t i = 0; i < _tweens.size(); ++i) {
-    std::shared_ptr<Tween> t = _tweens[i];
+    Tween* t = _tweens[i].get();
     if (t->_killed || t->_inSequence) continue;
     t->Advance(t->_realClock ? realDt : gameDt);
   }

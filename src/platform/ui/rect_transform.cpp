@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 
 namespace rb {
@@ -25,18 +26,31 @@ Rect RectTransform::LayoutIn(const Rect& parent) const {
   return {min, min + size};
 }
 
-const RectTransform* RectTransform::ParentRectTransform(const Canvas** canvasOut) const {
-  *canvasOut = nullptr;
+const RectTransform::Links& RectTransform::links() const {
+  const std::uint64_t version = scene().structureVersion();
+  if (_links.found && _links.version == version) return _links;
+  _links = Links{true, version, GetComponent<Canvas>(), nullptr, nullptr};
   for (Transform* t = transform().parent(); t; t = t->parent()) {
     GameObject& o = t->gameObject();
     if (auto* c = o.GetComponent<Canvas>()) {
-      *canvasOut = c;
-      return nullptr;
+      _links.parentCanvas = c;
+      break;
     }
-    if (auto* rt = o.GetComponent<RectTransform>()) return rt;
+    if (auto* rt = o.GetComponent<RectTransform>()) {
+      _links.parent = rt;
+      break;
+    }
   }
-  return nullptr;
+  return _links;
 }
+
+const RectTransform* RectTransform::ParentRectTransform(const Canvas** canvasOut) const {
+  const Links& l = links();
+  *canvasOut = l.parentCanvas;
+  return l.parent;
+}
+
+const Canvas* RectTransform::OwnCanvas() const { return links().own; }
 
 Rect RectTransform::parentRect() const {
   const Canvas* c = nullptr;
@@ -47,12 +61,12 @@ Rect RectTransform::parentRect() const {
 
 Rect RectTransform::rect() const {
   // The canvas's own rect is the whole canvas, whatever its fields say.
-  if (auto* c = GetComponent<Canvas>()) return c->rect();
+  if (const Canvas* c = OwnCanvas()) return c->rect();
   return LayoutIn(parentRect());
 }
 
 Affine2 RectTransform::ToCanvas() const {
-  if (GetComponent<Canvas>()) return {};
+  if (OwnCanvas()) return {};
   const Canvas* c = nullptr;
   const RectTransform* parent = ParentRectTransform(&c);
   Affine2 parentMap = parent ? parent->ToCanvas() : Affine2{};

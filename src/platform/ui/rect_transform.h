@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/vec.h"
 #include "platform/scene/component.h"
 #include "platform/scene/type_builder.h"
@@ -52,6 +54,19 @@ class RectTransform : public Component {
  private:
   // The RectTransform of the nearest ancestor that has one, unless a canvas comes first.
   const RectTransform* ParentRectTransform(const Canvas** canvasOut) const;
+  // The canvas on this object, if any.
+  const Canvas* OwnCanvas() const;
+
+  // What the layout walks to, found again only once the scene's tree has changed.
+  struct Links {
+    bool found = false;
+    std::uint64_t version = 0;
+    const Canvas* own = nullptr;
+    const RectTransform* parent = nullptr;
+    const Canvas* parentCanvas = nullptr;
+  };
+  const Links& links() const;
+  mutable Links _links;
 };
 
 }  // namespace rb

@@ -40,6 +40,13 @@ class Lever : public Component {
   void Awake() override { sawDoorInAwake = static_cast<bool>(_door); }
 };
 
+// Names a resource of its own, read when the object is built.
+class Poster : public Component {
+ public:
+  ResourcePath _picture;
+  static void Describe(TypeBuilder<Poster>& t) { t.Field("_picture", &Poster::_picture); }
+};
+
 class TemplateTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -76,6 +83,27 @@ TEST_F(TemplateTest, NestedTemplateWithOverridesAndReferences) {
   EXPECT_TRUE(lever->sawDoorInAwake) << "references resolve before Awake";
   EXPECT_EQ(lever->_door.Get(), door);
   EXPECT_EQ(lever->_spawn.Get(), scene.Find("Room/Spawn"));
+}
+
+// Warmed at load, a template and what it names build later without the disk.
+TEST_F(TemplateTest, AWarmedTemplateBuildsWithoutReadingItsFilesAgain) {
+  ComponentRegistry::Instance().Register<Poster>("Poster");
+  Write("Parts/Door", R"({"name": "Door", "components": [{"type": "Door", "_delay": 2}]})");
+  Write("Parts/Picture", R"({"width": 3})");
+  Write("Room", R"({"name": "Room", "components": [{"type": "Poster", "_picture": "Parts/Picture"}],
+      "children": [{"template": "Parts/Door"}]})");
+  Resources resources({_dir});
+  resources.Warm("Room");
+  resources.Warm("Missing");  // nothing to read ahead: left for the build to report
+  std::filesystem::remove_all(_dir);
+  Scene scene;
+  std::vector<JsonError> errors;
+  ASSERT_NE(resources.Instantiate(scene, "Room", std::nullopt, std::nullopt, nullptr, &errors), nullptr)
+      << (errors.empty() ? "" : errors[0].ToString());
+  EXPECT_FLOAT_EQ(scene.Find("Room/Door")->GetComponent<Door>()->_delay, 2);
+  auto picture = resources.Json("Parts/Picture");
+  ASSERT_NE(picture, nullptr) << "a resource the template names is read ahead too";
+  EXPECT_EQ((*picture)["width"], 3);
 }
 
 TEST_F(TemplateTest, WrittenFieldsReadBackTheSame) {

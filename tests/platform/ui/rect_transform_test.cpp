@@ -58,6 +58,27 @@ TEST(RectTransform, NestedRectsFollowParentAndScale) {
   EXPECT_FALSE(rt.ContainsCanvasPoint({640, 360})) << "a rect scaled to nothing takes no pointer";
 }
 
+// The layout keeps what it walks to between frames: a move or a removed parent rect must show.
+TEST(RectTransform, LayoutFollowsChangesOfTheTree) {
+  test::UiScene ui;
+  Canvas& canvas = ui.MakeCanvas("Canvas");
+  GameObject& left = ui.MakeRect("Left", canvas.transform(), {200, 200}, {100, 100});
+  GameObject& right = ui.MakeRect("Right", canvas.transform(), {900, 500}, {300, 100});
+  GameObject& corner = ui.scene.CreateObject("Corner", &left.transform());
+  auto& rt = corner.AddComponent<RectTransform>();
+  rt.SetAnchors({1, 1});
+  rt.pivot = {1, 1};
+  rt.sizeDelta = {40, 40};
+  EXPECT_EQ(rt.rect(), (Rect{{210, 210}, {250, 250}}));
+
+  corner.transform().SetParent(&right.transform(), false);
+  EXPECT_EQ(rt.rect(), (Rect{{1010, 510}, {1050, 550}})) << "laid out in its new parent";
+
+  ui.scene.Destroy(*right.GetComponent<RectTransform>());
+  ui.scene.FlushDestroyed();
+  EXPECT_EQ(rt.rect(), (Rect{{1240, 680}, {1280, 720}})) << "with no parent rect, in the canvas";
+}
+
 TEST(Canvas, ScalesReferenceResolutionToScreen) {
   EXPECT_FLOAT_EQ(Canvas::ScaleFactorFor({2560, 1440}, {1280, 720}, 0.3f), 2);
   EXPECT_FLOAT_EQ(Canvas::ScaleFactorFor({1280, 1440}, {1280, 720}, 0), 1);
