@@ -20,7 +20,8 @@ SdlAudioDevice::SdlAudioDevice() {
   _subsystem = true;
   if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
     Log::Warning(std::string("Ogg sounds unavailable: ") + Mix_GetError());
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  // No format changes allowed: SDL adapts the mix to the card instead of the mixer adapting every clip.
+  if (Mix_OpenAudioDevice(kMixRate, AUDIO_S16SYS, 1, kMixBufferFrames, nullptr, 0) != 0) {
     Log::Warning(std::string("no sound: cannot open the sound device (") + Mix_GetError() + "); playing silently");
     return;
   }

@@ -7,12 +7,17 @@
 
 namespace rb {
 
-// Plays through SDL_mixer at 44100 Hz stereo. When no sound device can be opened
+// Plays through SDL_mixer, mixing mono at 22050 Hz: the format the game's clips are
+// made in, so a decoded clip takes no more memory than its samples and loads without
+// conversion (a 36 s track is 1.6 MB, not 6.4); SDL converts the mix for the sound
+// card. Clips of other formats are converted at load. When no sound device can be opened
 // it logs a warning and behaves exactly like a NullAudioDevice, so the game runs on.
 // One per process: it opens and closes SDL's audio subsystem.
 class SdlAudioDevice final : public AudioDevice {
  public:
   static constexpr int kInitialChannels = 32;  // grows when every channel is taken
+  static constexpr int kMixRate = 22050;        // Hz
+  static constexpr int kMixBufferFrames = 512;  // about 23 ms at kMixRate
 
   SdlAudioDevice();
   ~SdlAudioDevice() override;
