@@ -212,7 +212,7 @@ bool Engine::PumpEvents() {
 double Engine::IdleTime() const {
   auto* window = dynamic_cast<SdlWindowDevice*>(_device.get());
   if (!window || window->Changing() || _reloadRequested || _input->AnythingHeld()) return 0;
-  if (MainThreadDispatcher::Main().PendingCount() > 0) return 0;
+  if (MainThreadDispatcher::Main().PendingCount() > 0 || _audio->Waiting()) return 0;
   const Time& t = _scene->time();
   double wait = std::min(kMaxIdleWait, _scene->realTimers().TimeToNext());
   double scale = std::max(0.0, t.timeScale) * std::max(0.0, t.speed);

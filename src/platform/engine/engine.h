@@ -62,7 +62,7 @@ class Engine {
   // events; false once quit was asked. Headless runs call input().BeginFrame() instead.
   bool PumpEvents();
   // Seconds of real time a window may wait for an event before the next frame is due:
-  // 0 while the picture changes, a redraw or reload is pending or input is held; else
+  // 0 while the picture changes, a redraw, reload or sound is pending or input is held; else
   // until the next timer, at most kMaxIdleWait. Headless and offscreen runs never wait.
   double IdleTime() const;
   // Blocks until an event is queued (left for PumpEvents) or `seconds` pass.
