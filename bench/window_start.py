@@ -3,7 +3,10 @@
 at the world menu (and how much of it is the GL driver's libraries), and main-thread
 CPU while the world menu idles for 10 seconds. Medians of --runs runs.
 
-  bench/window_start.py [--binary build/release/rollbound] [--runs 5]
+  bench/window_start.py [--binary build/release/rollbound] [--runs 5] [--args="--show-fps"]
+
+--args go to the game on every start: "--show-fps" gives the menu a label that changes,
+"--level 1" idles in play with the level's animations running.
 """
 import argparse
 import os
@@ -37,10 +40,10 @@ def env_for(display, data_dir):
     return env
 
 
-def first_frame_ms(binary, env, data_dir):
+def first_frame_ms(binary, env, data_dir, extra):
     # --frames 1 quits right after the first frame is presented: an upper bound that includes shutdown.
     t0 = time.monotonic()
-    subprocess.run([binary, "--frames", "1", "--data-dir", data_dir], env=env, check=True,
+    subprocess.run([binary, "--frames", "1", "--data-dir", data_dir, *extra], env=env, check=True,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     return (time.monotonic() - t0) * 1000
 
@@ -71,8 +74,8 @@ def hwm_kb(pid):
     return 0
 
 
-def idle_run(binary, env, data_dir, settle=3.0, window=10.0):
-    game = subprocess.Popen([binary, "--data-dir", data_dir], env=env,
+def idle_run(binary, env, data_dir, extra, settle=3.0, window=10.0):
+    game = subprocess.Popen([binary, "--data-dir", data_dir, *extra], env=env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         time.sleep(settle)
@@ -90,15 +93,17 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--binary", default="build/release/rollbound")
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--args", default="", help="more arguments for the game, in one string")
     args = parser.parse_args()
+    extra = args.args.split()
     xvfb, display = start_display()
     try:
         firsts, cpus, peaks, gls = [], [], [], []
         for _ in range(args.runs):
             with tempfile.TemporaryDirectory() as data:
                 env = env_for(display, data)
-                firsts.append(first_frame_ms(args.binary, env, data))
-                cpu, peak, gl = idle_run(args.binary, env, data)
+                firsts.append(first_frame_ms(args.binary, env, data, extra))
+                cpu, peak, gl = idle_run(args.binary, env, data, extra)
                 cpus.append(cpu)
                 peaks.append(peak)
                 gls.append(gl)

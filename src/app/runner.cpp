@@ -470,10 +470,19 @@ int Runner::Run() {
     return Finish();
   }
   _lastCounter = SDL_GetPerformanceCounter();
-  RunFrameLoop([this] { return WindowFrame(); },
-               // display.maxFps caps the rate (0: no cap, vsync alone paces the frames).
-               [this] { return _engine->settings().GetInt("display.maxFps", _engine->scene().time().targetFrameRate); },
-               [this] { _exitCode = Finish(); });
+  FrameLoopCalls calls;
+  calls.frame = [this] { return WindowFrame(); };
+  // display.maxFps caps the rate (0: no cap, vsync alone paces the frames).
+  calls.rate = [this] { return _engine->settings().GetInt("display.maxFps", _engine->scene().time().targetFrameRate); };
+  // A replay or a script feeds no events to wake the loop, so it keeps the frame rate.
+  calls.idle = [this] { return _cl.replayFile.empty() && !_hasScript ? _engine->IdleTime() : 0.0; };
+  calls.wait = [this](double seconds) {
+    Uint64 before = SDL_GetPerformanceCounter();
+    _engine->WaitForEvent(seconds);
+    _idleWaited += static_cast<double>(SDL_GetPerformanceCounter() - before) / static_cast<double>(SDL_GetPerformanceFrequency());
+  };
+  calls.done = [this] { _exitCode = Finish(); };
+  RunFrameLoop(std::move(calls));
   return _exitCode;
 }
 
@@ -482,9 +491,11 @@ bool Runner::WindowFrame() {
   Uint64 now = SDL_GetPerformanceCounter();
   double dt = static_cast<double>(now - _lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
   _lastCounter = now;
-  // A stall (window dragged, debugger) must not become one huge step.
+  // A stall (window dragged, debugger) must not become one huge step; an idle wait is no stall.
   _demonstration->BeforeFrame();
-  dt = FrameTime(std::min(dt, 0.1));
+  double waited = std::min(_idleWaited, dt);
+  _idleWaited = 0;
+  dt = FrameTime(std::min(dt - waited, 0.1) + waited);
   ApplyInputForFrame();
   RecordControls();
   _fps.Tick(dt);

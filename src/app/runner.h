@@ -104,6 +104,7 @@ class Runner {
   std::vector<InputEvent> _pendingReleases;
   long _frame = 0;
   std::uint64_t _lastCounter = 0;  // performance counter at the last window frame
+  double _idleWaited = 0;  // seconds the loop waited for events since the last window frame
   int _exitCode = 0;
   std::map<std::string, bool> _lastControls;
   std::vector<std::string> _messages;

@@ -1,7 +1,9 @@
 #include "core/timer_queue.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 namespace rb {
 
@@ -113,6 +115,13 @@ std::size_t TimerQueue::Count() const {
   const auto& running = _state->running;
   bool runningStays = running && running->alive && running->period > 0;
   return _state->queue.size() + _state->madeDuringAdvance.size() + (runningStays ? 1 : 0);
+}
+
+double TimerQueue::TimeToNext() const {
+  const State& state = *_state;
+  if (!state.madeDuringAdvance.empty()) return 0;
+  if (state.queue.empty()) return std::numeric_limits<double>::infinity();
+  return std::max(0.0, state.queue.begin()->first.first - state.now - kDueTolerance);
 }
 
 }  // namespace rb

@@ -47,6 +47,9 @@ class TimerQueue {
   void Clear();
   // Timers still to fire (a repeating one counts while it lives).
   std::size_t Count() const;
+  // Seconds on this clock until the next timer is due (0 when one already is);
+  // infinity when none waits. An idle loop sleeps this long at most.
+  double TimeToNext() const;
 
  private:
   struct Timer {

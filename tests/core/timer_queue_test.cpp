@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,23 @@ TEST(TimerQueue, TimersMadeDuringAStepWaitForTheNextOne) {
   timers.Advance(0.25);  // frame3 was due at 1.0, before after0.25
   EXPECT_EQ(log, (std::vector<std::string>{"frame1", "outer", "after0", "frame2", "frame3", "after0.25"}));
   EXPECT_EQ(timers.Count(), 0u);
+}
+
+TEST(TimerQueue, TimeToNextIsTheWaitForTheEarliestLiveTimer) {
+  TimerQueue timers;
+  EXPECT_TRUE(std::isinf(timers.TimeToNext()));
+  SubscriptionBag bag;
+  auto late = timers.After(2.0, [] {});
+  bag += timers.Every(0.5, [] {});
+  EXPECT_NEAR(timers.TimeToNext(), 0.5, 1e-8);
+  timers.Advance(0.2);
+  EXPECT_NEAR(timers.TimeToNext(), 0.3, 1e-8);
+  timers.Advance(0.3);  // the repeating one ticked and is due again in a period
+  EXPECT_NEAR(timers.TimeToNext(), 0.5, 1e-8);
+  bag.Dispose();
+  EXPECT_NEAR(timers.TimeToNext(), 1.5, 1e-8);  // a cancelled timer keeps no one awake
+  auto next = timers.NextFrame([] {});
+  EXPECT_EQ(timers.TimeToNext(), 0);
 }
 
 TEST(TimerQueue, CallbackMayCancelItselfOrOthers) {

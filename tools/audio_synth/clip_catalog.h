@@ -7,7 +7,7 @@
 
 namespace rb::synth {
 
-// One clip the game plays by name: the file is "Audios/<name>.wav".
+// One clip the game plays by name: the file is "Audios/<name>.ogg" (.wav in the browser build).
 struct ClipRecipe {
   std::string name;
   Samples (*make)();

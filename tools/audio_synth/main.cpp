@@ -1,4 +1,5 @@
-// Writes every game sound as a WAV file into the folder given on the command line.
+// Writes every game sound into the folder given on the command line: Ogg Vorbis where
+// the encoder is built in, else WAV.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -6,6 +7,9 @@
 
 #include "clip_catalog.h"
 #include "wav_writer.h"
+#ifdef RB_SYNTH_OGG
+#include "ogg_writer.h"
+#endif
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -21,7 +25,14 @@ int main(int argc, char** argv) {
   }
   for (const auto& clip : rb::synth::Clips()) {
     std::string error;
-    if (!rb::synth::WriteWav(dir / (clip.name + ".wav"), clip.make(), error)) {
+#ifdef RB_SYNTH_OGG
+    // The game looks for .wav first: an older build's file would hide the new one.
+    std::filesystem::remove(dir / (clip.name + ".wav"), ec);
+    bool written = rb::synth::WriteOgg(dir / (clip.name + ".ogg"), clip.make(), error);
+#else
+    bool written = rb::synth::WriteWav(dir / (clip.name + ".wav"), clip.make(), error);
+#endif
+    if (!written) {
       std::fprintf(stderr, "audio_synth: %s\n", error.c_str());
       return 1;
     }

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
+
+#include "file_output.h"
 
 namespace rb::synth {
 
@@ -39,12 +40,7 @@ bool WriteWav(const std::filesystem::path& file, const Samples& samples, std::st
     auto v = static_cast<std::int16_t>(std::lround(std::clamp(x, -1.0f, 1.0f) * 32767.0f));
     Put16(bytes, static_cast<std::uint16_t>(v));
   }
-  std::ofstream f(file, std::ios::binary | std::ios::trunc);
-  if (!f || !f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-    error = "cannot write " + file.string();
-    return false;
-  }
-  return true;
+  return WriteFileBytes(file, bytes, error);
 }
 
 }  // namespace rb::synth

@@ -31,6 +31,8 @@ class AudioClip {
   // For the device that made it.
   const AudioDevice* owner() const { return _owner; }
   void* native() const { return _native.get(); }
+  // Keeps the native data alive past this clip (a play that waits for its decoding).
+  std::shared_ptr<void> nativeShare() const { return _native; }
 
  private:
   std::string _resourcePath;

@@ -46,6 +46,8 @@ class AudioDevice {
   virtual void Update(double dt) = 0;
   // False when nothing is heard (headless, or no sound device could be opened).
   virtual bool IsAudible() const = 0;
+  // True while a play waits for its clip's decoding: Update must keep being called.
+  virtual bool Waiting() const { return false; }
 
   // Expires with the device, so holders of channels know when to stop using them.
   std::weak_ptr<void> lifetime() const { return _alive; }

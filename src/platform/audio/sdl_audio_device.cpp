@@ -8,6 +8,8 @@
 #include <cmath>
 #include <string>
 
+#include "platform/audio/audio_file_info.h"
+#include "platform/audio/background_chunk.h"
 #include "platform/base/log.h"
 
 namespace rb {
@@ -20,14 +22,11 @@ SdlAudioDevice::SdlAudioDevice() {
   _subsystem = true;
   if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
     Log::Warning(std::string("Ogg sounds unavailable: ") + Mix_GetError());
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  // No format changes allowed: SDL adapts the mix to the card instead of the mixer adapting every clip.
+  if (Mix_OpenAudioDevice(kMixRate, AUDIO_S16SYS, 1, kMixBufferFrames, nullptr, 0) != 0) {
     Log::Warning(std::string("no sound: cannot open the sound device (") + Mix_GetError() + "); playing silently");
     return;
   }
-  Uint16 format = 0;
-  int channels = 0;
-  Mix_QuerySpec(&_frequency, &format, &channels);
-  _bytesPerFrame = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
   _taken.assign(static_cast<std::size_t>(Mix_AllocateChannels(kInitialChannels)), false);
   _open = true;
 }
@@ -36,6 +35,7 @@ SdlAudioDevice::~SdlAudioDevice() {
   if (_open) {
     Mix_HaltChannel(-1);
     // Chunks must be freed while the mixer exists; clips still held elsewhere free theirs safely later.
+    _waiting.clear();
     ClearClipCache();
     Mix_CloseAudio();
   }
@@ -71,6 +71,7 @@ int SdlAudioDevice::OpenChannel() {
 void SdlAudioDevice::CloseChannel(int channel) {
   if (!_open) return _fallback.CloseChannel(channel);
   if (!Owns(channel)) return;
+  _waiting.erase(channel);
   Mix_HaltChannel(channel);
   Mix_Resume(channel);
   _taken[static_cast<std::size_t>(channel)] = false;
@@ -80,8 +81,20 @@ void SdlAudioDevice::Play(int channel, const AudioClip& clip, bool loop) {
   if (!_open) return _fallback.Play(channel, clip, loop);
   assert(clip.owner() == this && "the clip was loaded by another audio device");
   if (!Owns(channel) || clip.owner() != this) return;
-  if (Mix_PlayChannel(channel, static_cast<Mix_Chunk*>(clip.native()), loop ? -1 : 0) < 0) {
-    Log::Warning("cannot play sound \"" + clip.resourcePath() + "\": " + Mix_GetError());
+  _waiting.erase(channel);
+  auto* decoding = static_cast<BackgroundChunk*>(clip.native());
+  if (!decoding->Ready()) {
+    Mix_HaltChannel(channel);  // what played before stops now, as it would for a ready clip
+    _waiting[channel] = WaitingPlay{clip.nativeShare(), clip.resourcePath(), loop, false};
+    return;
+  }
+  Start(channel, *decoding, loop, clip.resourcePath());
+}
+
+void SdlAudioDevice::Start(int channel, BackgroundChunk& decoding, bool loop, const std::string& label) {
+  if (!decoding.chunk()) return;  // the failed decode was logged
+  if (Mix_PlayChannel(channel, decoding.chunk(), loop ? -1 : 0) < 0) {
+    Log::Warning("cannot play sound \"" + label + "\": " + Mix_GetError());
     return;
   }
   Mix_Resume(channel);  // a channel paused before keeps its pause flag otherwise
@@ -90,27 +103,32 @@ void SdlAudioDevice::Play(int channel, const AudioClip& clip, bool loop) {
 void SdlAudioDevice::Stop(int channel) {
   if (!_open) return _fallback.Stop(channel);
   if (!Owns(channel)) return;
+  _waiting.erase(channel);
   Mix_HaltChannel(channel);
   Mix_Resume(channel);
 }
 
 void SdlAudioDevice::Pause(int channel) {
   if (!_open) return _fallback.Pause(channel);
-  if (Owns(channel) && Mix_Playing(channel)) Mix_Pause(channel);
+  if (auto it = _waiting.find(channel); it != _waiting.end()) it->second.paused = true;
+  else if (Owns(channel) && Mix_Playing(channel)) Mix_Pause(channel);
 }
 
 void SdlAudioDevice::Resume(int channel) {
   if (!_open) return _fallback.Resume(channel);
-  if (Owns(channel)) Mix_Resume(channel);
+  if (auto it = _waiting.find(channel); it != _waiting.end()) it->second.paused = false;
+  else if (Owns(channel)) Mix_Resume(channel);
 }
 
 bool SdlAudioDevice::IsPlaying(int channel) const {
   if (!_open) return _fallback.IsPlaying(channel);
+  if (auto it = _waiting.find(channel); it != _waiting.end()) return !it->second.paused;
   return Owns(channel) && Mix_Playing(channel) && !Mix_Paused(channel);
 }
 
 bool SdlAudioDevice::IsPaused(int channel) const {
   if (!_open) return _fallback.IsPaused(channel);
+  if (auto it = _waiting.find(channel); it != _waiting.end()) return it->second.paused;
   return Owns(channel) && Mix_Playing(channel) && Mix_Paused(channel);
 }
 
@@ -126,22 +144,27 @@ float SdlAudioDevice::Volume(int channel) const {
 
 void SdlAudioDevice::Update(double dt) {
   // The mixer keeps its own time.
-  if (!_open) _fallback.Update(dt);
+  if (!_open) return _fallback.Update(dt);
+  for (auto it = _waiting.begin(); it != _waiting.end();) {
+    auto& decoding = *static_cast<BackgroundChunk*>(it->second.keep.get());
+    if (!decoding.Ready()) {
+      ++it;
+      continue;
+    }
+    Start(it->first, decoding, it->second.loop, it->second.label);
+    if (it->second.paused && Mix_Playing(it->first)) Mix_Pause(it->first);
+    it = _waiting.erase(it);
+  }
 }
 
 std::shared_ptr<AudioClip> SdlAudioDevice::DecodeClip(const std::filesystem::path& file,
                                                       const std::string& resourcePath, std::string& error) {
   if (!_open) return _fallback.DecodeClip(file, resourcePath, error);
-  Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
-  if (!chunk) {
-    error = Mix_GetError();
-    return nullptr;
-  }
-  double length = _bytesPerFrame > 0 && _frequency > 0
-                      ? static_cast<double>(chunk->alen) / (static_cast<double>(_bytesPerFrame) * _frequency)
-                      : 0.0;
-  return std::make_shared<AudioClip>(resourcePath, length, this,
-                                     std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); }));
+  // The header gives the length at once; the samples follow on a worker.
+  auto info = ReadAudioFileInfo(file, error);
+  if (!info) return nullptr;
+  return std::make_shared<AudioClip>(resourcePath, info->lengthSeconds, this,
+                                     std::make_shared<BackgroundChunk>(file, resourcePath));
 }
 
 }  // namespace rb

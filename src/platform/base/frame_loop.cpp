@@ -21,30 +21,39 @@ void BrowserFrame(void* arg) {
   auto* loop = static_cast<BrowserLoop*>(arg);
   if (loop->frame()) return;
   emscripten_cancel_main_loop();
-  loop->done();
+  if (loop->done) loop->done();
   delete loop;
 }
 }  // namespace
 
-void RunFrameLoop(std::function<bool()> frame, std::function<int()>, std::function<void()> done) {
+void RunFrameLoop(FrameLoopCalls calls) {
   // Frame rate 0 follows the page's animation frames, which the browser paces itself.
-  emscripten_set_main_loop_arg(BrowserFrame, new BrowserLoop{std::move(frame), std::move(done)}, 0, 0);
+  emscripten_set_main_loop_arg(BrowserFrame, new BrowserLoop{std::move(calls.frame), std::move(calls.done)}, 0, 0);
 }
 
 bool FrameLoopOutlivesCaller() { return true; }
 #else
-void RunFrameLoop(std::function<bool()> frame, std::function<int()> rate, std::function<void()> done) {
+void RunFrameLoop(FrameLoopCalls calls) {
   using Clock = std::chrono::steady_clock;
+  using Seconds = std::chrono::duration<double>;
   for (;;) {
     Clock::time_point start = Clock::now();
-    if (!frame()) break;
-    int target = rate();
-    if (target <= 0) continue;  // no cap: vsync alone paces the frames
-    std::chrono::duration<double> budget(1.0 / target);
-    auto spent = Clock::now() - start;
-    if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    if (!calls.frame()) break;
+    Clock::time_point end = Clock::now();
+    int target = calls.rate ? calls.rate() : 0;
+    Clock::time_point paced = end;
+    if (target > 0) {
+      paced = start + std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / target));
+      if (paced > end) std::this_thread::sleep_until(paced);
+    }
+    // Past the frame's pace the loop waits on input, so a still screen costs nothing.
+    double idle = calls.idle ? calls.idle() : 0;
+    if (!(idle > 0) || !calls.wait) continue;
+    Clock::time_point wake = end + std::chrono::duration_cast<Clock::duration>(Seconds(idle));
+    Clock::time_point now = std::max(paced, Clock::now());
+    if (wake > now) calls.wait(Seconds(wake - now).count());
   }
-  done();
+  if (calls.done) calls.done();
 }
 
 bool FrameLoopOutlivesCaller() { return false; }

@@ -209,6 +209,22 @@ bool Engine::PumpEvents() {
   return !_quit;
 }
 
+double Engine::IdleTime() const {
+  auto* window = dynamic_cast<SdlWindowDevice*>(_device.get());
+  if (!window || window->Changing() || _reloadRequested || _input->AnythingHeld()) return 0;
+  if (MainThreadDispatcher::Main().PendingCount() > 0 || _audio->Waiting()) return 0;
+  const Time& t = _scene->time();
+  double wait = std::min(kMaxIdleWait, _scene->realTimers().TimeToNext());
+  double scale = std::max(0.0, t.timeScale) * std::max(0.0, t.speed);
+  if (scale > 0) wait = std::min(wait, _scene->gameTimers().TimeToNext() / scale);
+  return wait;
+}
+
+void Engine::WaitForEvent(double seconds) {
+  int ms = static_cast<int>(seconds * 1000);
+  if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+}
+
 void Engine::Feed(const InputEvent& event) { _input->Feed(event); }
 
 void Engine::FixedSteps() {

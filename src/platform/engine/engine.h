@@ -61,6 +61,14 @@ class Engine {
   // Window mode: starts the input frame and reads the pending window and input
   // events; false once quit was asked. Headless runs call input().BeginFrame() instead.
   bool PumpEvents();
+  // Seconds of real time a window may wait for an event before the next frame is due:
+  // 0 while the picture changes, a redraw, reload or sound is pending or input is held; else
+  // until the next timer, at most kMaxIdleWait. Headless and offscreen runs never wait.
+  double IdleTime() const;
+  // Blocks until an event is queued (left for PumpEvents) or `seconds` pass.
+  void WaitForEvent(double seconds);
+  // Work on no timer (a frame callback, a tween's delay) still runs this often when idle.
+  static constexpr double kMaxIdleWait = 0.1;
   // Feeds one input event (pointer events go to the UI first).
   void Feed(const InputEvent& event);
   // Runs one frame of realDt seconds of real time.

@@ -232,6 +232,18 @@ const InputSystem::ControlState* InputSystem::FindControl(const std::string& nam
   return nullptr;
 }
 
+bool InputSystem::AnythingHeld() const {
+  if (_keys.any() || _pointerHeld) return true;
+  for (const auto& [id, pad] : _pads) {
+    if (pad.buttons.any()) return true;
+    for (float axis : pad.axes)
+      if (std::abs(axis) >= kStickThreshold) return true;
+  }
+  for (const ControlState& control : _controls)
+    if (control.held) return true;
+  return false;
+}
+
 bool InputSystem::ControlHeld(const std::string& name) const {
   auto* c = FindControl(name);
   return c && c->held;

@@ -91,6 +91,10 @@ class InputSystem {
   void SetWindowFocused(bool focused);
   Signal<bool>& onWindowFocusChanged() { return _onWindowFocusChanged; }
 
+  // A key, pad button, pointer or control is held, or a stick is pushed: what reads
+  // them may act every frame with no new event, so an idle loop must not sleep.
+  bool AnythingHeld() const;
+
   // The device of the last press (pointer down, key, pad button or stick push).
   InputDevice LastInputDevice() const { return _lastDevice; }
   Signal<InputDevice>& onLastInputDeviceChanged() { return _onLastDeviceChanged; }

@@ -121,7 +121,8 @@ void SdlWindowDevice::SetClip(std::optional<PixelRect> rect) { _record.Clip(rect
 
 void SdlWindowDevice::EndFrame() {
   // A frame equal to the one on screen is neither drawn nor shown again: an idle menu costs no drawing.
-  if (_redraw || !_record.SameAsLast()) {
+  _shownLast = _redraw || !_record.SameAsLast();
+  if (_shownLast) {
     Draw();
     SDL_RenderPresent(_renderer);
     ++_presented;

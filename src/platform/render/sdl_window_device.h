@@ -55,6 +55,9 @@ class SdlWindowDevice : public RenderDevice {
   // The window was exposed, resized or restored: the next frame is shown even if unchanged.
   void Invalidate() { _redraw = true; }
   long presentedFrames() const { return _presented; }
+  // The last frame differed from the one before (or the window needed painting) and was
+  // shown; false means the picture stood still, or the next frame must be shown anyway.
+  bool Changing() const { return _shownLast || _redraw; }
   bool fullscreen() const { return _fullscreen; }
   // The windowed size in screen pixels (the size it returns to when fullscreen ends).
   void WindowedSize(int& width, int& height) const;
@@ -79,6 +82,7 @@ class SdlWindowDevice : public RenderDevice {
   bool _drawn = false;
   bool _redraw = true;
   long _presented = 0;
+  bool _shownLast = true;
   std::vector<Vertex> _backdrop;
   std::vector<int> _backdropIndices{0, 1, 2, 0, 2, 3};
 };

@@ -19,7 +19,7 @@ RB_ENUM_NAMES(WorldTextAlignment, {{WorldTextAlignment::Left, "Left"},
 
 // Text in the world: `_fontSize` is the font's pixel size expressed in world
 // units, so it scales with the camera; rasterised at the screen's resolution.
-// `_font` is a resource path ("Fonts/DejaVuSans-Bold"); empty uses the bundled font.
+// `_font` is a resource path to a font of the content ("Fonts/Title"); empty uses the bundled font.
 // With a `_key` the text comes from the string table and follows language switches.
 class TextRenderer : public Renderer {
  public:

@@ -7,46 +7,48 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
+#include <vorbis/vorbisfile.h>
+
+#include "clip_catalog.h"
+
 namespace rb {
 namespace {
 
-struct Wav {
+struct Clip {
   std::string error;
   std::vector<std::int16_t> samples;
   double seconds() const { return static_cast<double>(samples.size()) / 22050; }
 };
 
-std::uint32_t Le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24; }
-std::uint16_t Le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
-
-// Reads the exact layout the synthesiser promises: 44-byte header, PCM 16-bit mono 22050 Hz.
-Wav ReadWav(const std::filesystem::path& file) {
-  Wav wav;
-  std::ifstream f(file, std::ios::binary);
-  if (!f) {
-    wav.error = "missing";
-    return wav;
+// Decodes the whole file: Ogg Vorbis, mono 22050 Hz, as the synthesiser promises.
+Clip ReadClip(const std::filesystem::path& file) {
+  Clip clip;
+  OggVorbis_File vf;
+  if (ov_fopen(file.string().c_str(), &vf) != 0) {
+    clip.error = "missing or not Ogg Vorbis";
+    return clip;
   }
-  std::vector<unsigned char> b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  if (b.size() < 44 || std::memcmp(b.data(), "RIFF", 4) || std::memcmp(&b[8], "WAVEfmt ", 8) ||
-      std::memcmp(&b[36], "data", 4)) {
-    wav.error = "not a canonical WAV";
-    return wav;
+  const vorbis_info* info = ov_info(&vf, -1);
+  if (!info || info->channels != 1 || info->rate != 22050) clip.error = "not mono 22050 Hz";
+  char buffer[4096];
+  int section = 0;
+  for (long got; clip.error.empty() && (got = ov_read(&vf, buffer, sizeof buffer, 0, 2, 1, &section)) != 0;) {
+    if (got < 0) {
+      clip.error = "corrupt stream";
+      break;
+    }
+    for (long i = 0; i + 1 < got; i += 2) {
+      std::int16_t v;
+      std::memcpy(&v, buffer + i, 2);
+      clip.samples.push_back(v);
+    }
   }
-  if (Le32(&b[4]) != b.size() - 8 || Le32(&b[40]) != b.size() - 44) wav.error = "chunk sizes disagree with the file";
-  if (Le16(&b[20]) != 1 || Le16(&b[22]) != 1 || Le32(&b[24]) != 22050 || Le16(&b[34]) != 16)
-    wav.error = "not PCM 16-bit mono 22050 Hz";
-  if (!wav.error.empty()) return wav;
-  wav.samples.resize((b.size() - 44) / 2);
-  for (std::size_t i = 0; i < wav.samples.size(); ++i)
-    wav.samples[i] = static_cast<std::int16_t>(Le16(&b[44 + 2 * i]));
-  return wav;
+  ov_clear(&vf);
+  return clip;
 }
 
 double Rms(const std::vector<std::int16_t>& s, std::size_t from, std::size_t count) {
@@ -68,7 +70,7 @@ const char* const kEffects[] = {
 };
 const char* const kMusic[] = {"sfx_music_menu", "sfx_music_gameplay"};
 
-void ExpectAudibleAndUnclipped(const Wav& wav, const std::string& name) {
+void ExpectAudibleAndUnclipped(const Clip& wav, const std::string& name) {
   int peak = 0;
   for (auto x : wav.samples) peak = std::max(peak, std::abs(static_cast<int>(x)));
   EXPECT_GT(peak, 8000) << name << " is nearly silent";
@@ -78,14 +80,15 @@ void ExpectAudibleAndUnclipped(const Wav& wav, const std::string& name) {
 TEST(GeneratedAudio, EffectsAreShortDistinctAndStartAndEndSilent) {
   std::map<std::vector<std::int16_t>, std::string> seen;
   for (const char* name : kEffects) {
-    Wav wav = ReadWav(kAudios / (std::string(name) + ".wav"));
+    Clip wav = ReadClip(kAudios / (std::string(name) + ".ogg"));
     ASSERT_EQ(wav.error, "") << name;
     EXPECT_GE(wav.seconds(), 0.05) << name;
     EXPECT_LE(wav.seconds(), 3.0) << name;
     ExpectAudibleAndUnclipped(wav, name);
-    // A sound that starts or stops away from zero clicks.
-    EXPECT_LE(std::abs(wav.samples.front()), 300) << name;
-    EXPECT_LE(std::abs(wav.samples.back()), 300) << name;
+    // A sound that starts or stops away from zero clicks. The codec smears an attack
+    // a few samples early, to about -30 dB at worst: still no click.
+    EXPECT_LE(std::abs(wav.samples.front()), 1000) << name;
+    EXPECT_LE(std::abs(wav.samples.back()), 1000) << name;
     auto [it, fresh] = seen.emplace(wav.samples, name);
     EXPECT_TRUE(fresh) << name << " is the same sound as " << it->second;
   }
@@ -93,7 +96,7 @@ TEST(GeneratedAudio, EffectsAreShortDistinctAndStartAndEndSilent) {
 
 TEST(GeneratedAudio, MusicLoopsSeamlesslyForAtLeastThirtySeconds) {
   for (const char* name : kMusic) {
-    Wav wav = ReadWav(kAudios / (std::string(name) + ".wav"));
+    Clip wav = ReadClip(kAudios / (std::string(name) + ".ogg"));
     ASSERT_EQ(wav.error, "") << name;
     EXPECT_GE(wav.seconds(), 30.0) << name;
     ExpectAudibleAndUnclipped(wav, name);
@@ -107,6 +110,20 @@ TEST(GeneratedAudio, MusicLoopsSeamlesslyForAtLeastThirtySeconds) {
     double start = Rms(s, 0, quarter), end = Rms(s, s.size() - quarter, quarter), whole = Rms(s, 0, s.size());
     EXPECT_GT(start, whole / 3) << name;
     EXPECT_GT(end, whole / 3) << name;
+  }
+}
+
+// Compression must not change a length: the game times loops and waits by them.
+TEST(GeneratedAudio, DecodesToExactlyTheSynthesisedSampleCount) {
+  for (const auto& recipe : synth::Clips()) {
+    Clip clip = ReadClip(kAudios / (recipe.name + ".ogg"));
+    ASSERT_EQ(clip.error, "") << recipe.name;
+    synth::Samples made = recipe.make();
+    EXPECT_EQ(clip.samples.size(), made.size()) << recipe.name;
+    if (recipe.music || made.empty()) continue;
+    // Before coding, an effect starts and stops at rest.
+    EXPECT_LE(std::abs(made.front()), 300.0f / 32767) << recipe.name;
+    EXPECT_LE(std::abs(made.back()), 300.0f / 32767) << recipe.name;
   }
 }
 
