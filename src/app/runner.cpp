@@ -17,6 +17,7 @@
 #include "app/replay_level_check.h"
 #include "core/message_broker.h"
 #include "flow/game_data.h"
+#include "flow/menu_messages.h"
 #include "platform/base/data_directory.h"
 #include "platform/base/frame_loop.h"
 #include "platform/base/local_clock.h"
@@ -164,6 +165,11 @@ bool Runner::Start() {
       std::cerr << "rollbound: " << error << "\n";
       return false;
     }
+  }
+  if (_cl.edit) {
+    // Once the scene's components have started, as a menu button would open it.
+    _levelStart = _engine->scene().gameTimers().NextFrame(
+        [file = _cl.editFile] { MessageBroker::Default().Publish(LevelEditorMessage(file)); });
   }
   if (_cl.level || !_cl.map.empty()) {
     const std::string mapPath = GameData::Instance().LevelMapPath();

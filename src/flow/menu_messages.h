@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace rb {
@@ -50,6 +51,13 @@ struct PopupNotifyReceiveBallMessage {
   static constexpr const char* kMessageName = "PopupNotifyReceiveBall::Message";
   explicit PopupNotifyReceiveBallMessage(std::function<void(bool)> cb) : Cb(std::move(cb)) {}
   const std::function<void(bool)> Cb;
+};
+
+// Opens the level editor on a new level, or on the level or map template file `File`.
+struct LevelEditorMessage {
+  static constexpr const char* kMessageName = "LevelEditor::Message";
+  explicit LevelEditorMessage(std::string file = {}) : File(std::move(file)) {}
+  const std::string File;
 };
 
 }  // namespace rb

@@ -86,6 +86,7 @@ class MenuWorldPopup : public Component, public ScrollListDataSource {
   Ref<Button> _selectLvBtn;
   Ref<Button> _selectLvBtn2;
   Ref<Button> _settingBtn;
+  Ref<Button> _editorBtn;  // optional: opens the level editor
   Ref<Button> _nextBtn;
   Ref<Button> _previousBtn;
   Ref<Button> _ballBtn;
