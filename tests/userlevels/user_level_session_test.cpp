@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "app/level_proof_check.h"
+#include "app/user_level_session.h"
+#include "flow/game_data.h"
+#include "platform/scene/scene.h"
+#include "progress/game_storage.h"
+#include "platform/store/key_value_store.h"
+#include "support/headless_game.h"
+#include "tiny_level.h"
+
+namespace rb {
+namespace {
+
+// Plays the level holding right until its run wins; none when it does not within a minute.
+std::optional<LevelProof> WinByRollingRight(const LevelFile& level) {
+  HeadlessGame game;
+  if (!game.LoadScene("Scenes/Main")) return std::nullopt;
+  auto* player = game.scene().Service<IUserLevelPlayer>();
+  std::string error;
+  if (!player || !player->Play(level, error)) {
+    ADD_FAILURE() << "cannot play: " << error;
+    return std::nullopt;
+  }
+  game.Step(2);
+  game.Hold("right");
+  for (int frame = 0; frame < 60 * 60 && !player->WinningRun(); ++frame) game.Step();
+  auto run = player->WinningRun();
+
+  EXPECT_EQ(GameStorage::Store().GetInt("Time_UserLevel_" + level.id, -1) >= 0, run.has_value())
+      << "a won player's level keeps its best time under its own name";
+  return run;
+}
+
+// The run recorded while a player's level is played wins it again, replayed in a fresh game.
+TEST(UserLevelSession, ARecordedWinIsAProofThatStillWins) {
+  LevelFile level = TinyLevel();
+  auto proof = WinByRollingRight(level);
+  ASSERT_TRUE(proof.has_value());
+  EXPECT_EQ(proof->stars, 1);
+  EXPECT_GT(proof->seconds, 1.0);
+  level.proof = proof;
+  ProofVerdict verdict = CheckLevelProof(level);
+  EXPECT_TRUE(verdict.wins) << verdict.problem;
+  EXPECT_EQ(verdict.stars, 1);
+}
+
+// A proof that only waits at the start never reaches the goal.
+TEST(UserLevelSession, AProofThatNoLongerWinsIsSaidSo) {
+  LevelFile level = TinyLevel();
+  level.proof = LevelProof{nlohmann::json::parse(R"({"version": 1, "changes": [[0, "left", true]]})"), 3, 2.0};
+  ProofVerdict verdict = CheckLevelProof(level);
+  EXPECT_FALSE(verdict.wins);
+  EXPECT_NE(verdict.problem.find("tiny.json"), std::string::npos) << verdict.problem;
+  EXPECT_NE(verdict.problem.find("no longer wins"), std::string::npos) << verdict.problem;
+}
+
+}  // namespace
+}  // namespace rb
