@@ -290,6 +290,18 @@ void Runner::AdvanceScript(double dt) {
       case ScriptStep::Kind::Replay:
         if (!StepReplay(step)) return;
         break;
+      case ScriptStep::Kind::PointerDown:
+      case ScriptStep::Kind::PointerMove:
+      case ScriptStep::Kind::PointerUp: {
+        InputEventKind kind = step.kind == ScriptStep::Kind::PointerDown ? InputEventKind::PointerDown
+                              : step.kind == ScriptStep::Kind::PointerMove ? InputEventKind::PointerMove
+                                                                            : InputEventKind::PointerUp;
+        _engine->Feed(InputEvent::Pointer(kind, step.points.front()));
+        // One a frame, as a hand moves: the frame sees each press, move and release.
+        ++_scriptStep;
+        _scriptClock = 0;
+        return;
+      }
       case ScriptStep::Kind::Drag:
         if (!StepDrag(step, static_cast<long>(_scriptClock))) {
           _scriptClock += 1;

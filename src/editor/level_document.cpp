@@ -74,10 +74,11 @@ std::size_t LevelDocument::Add(nlohmann::json object, const std::string& baseNam
   Vec2 lift;
   if (object.contains("position")) ReadPoint(object["position"], lift);
   object["name"] = FreeName(baseName);
-  object["position"] = nlohmann::json::array({0, 0, 0});
+  object["position"] = nlohmann::json::array({Round3(lift.x), Round3(lift.y), 0});
   _map["children"].push_back(std::move(object));
   std::size_t index = ElementCount() - 1;
-  // The palette's position is where the element stands above the point tapped.
+  // The palette's position is where the element stands above the point tapped; the
+  // world points it carries are written for the origin, so they move by `at`.
   MoveTo(index, at + lift);
   return index;
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <filesystem>
 
 #include "core/message_broker.h"
 #include "editor/terrain_piece.h"
@@ -15,6 +15,8 @@
 #include "platform/scene/resources.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/string_table.h"
+#include "platform/ui/canvas.h"
+#include "userlevels/level_id.h"
 
 namespace rb {
 
@@ -29,7 +31,10 @@ constexpr float kRotateStep = 15;
 }  // namespace
 
 void LevelEditor::Awake() {
-  bag() += MessageBroker::Default().Receive<LevelEditorMessage>([this](const LevelEditorMessage& m) { Open(m.File); });
+  bag() += MessageBroker::Default().Receive<LevelEditorMessage>([this](const LevelEditorMessage& m) {
+    if (m.Resume) Resume();
+    else Open(m.File);
+  });
   if (auto* resources = scene().Service<Resources>()) {
     std::string error;
     if (!_palette.Load(*resources, &error)) Log::Error("level editor: " + error);
@@ -46,7 +51,53 @@ std::string LevelEditor::Text(const std::string& key) const {
   return strings ? strings->Text(key) : key;
 }
 
-Camera* LevelEditor::MainCamera() const { return Camera::Main(scene()); }
+Camera* LevelEditor::MainCamera() const {
+  GameObject* own = _camera.Get();
+  return own && own->activeInHierarchy() ? own->GetComponent<Camera>() : nullptr;
+}
+
+void LevelEditor::TakeCamera() {
+  // A camera of the editor's own: the game's follows the ball and sleeps outside levels.
+  GameObject* own = _camera.Get();
+  if (!own) {
+    Camera* game = scene().FindFirst<Camera>();
+    own = &scene().CreateObject("EditorCamera");
+    own->tag = "MainCamera";
+    auto& camera = own->AddComponent<Camera>();
+    if (game) camera.backgroundColor = game->backgroundColor;
+    _camera = own->handle();
+  }
+  for (Camera* other : scene().FindAll<Camera>())
+    if (&other->gameObject() != own && other->gameObject().activeSelf()) {
+      other->gameObject().SetActive(false);
+      _sleepingCameras.push_back(other->gameObject().handle());
+    }
+  own->SetActive(true);
+  if (auto* camera = own->GetComponent<Camera>()) _view.ApplyTo(*camera);
+}
+
+void LevelEditor::GiveBackCamera() {
+  if (GameObject* own = _camera.Get()) own->SetActive(false);
+  for (const auto& other : _sleepingCameras)
+    if (GameObject* o = other.Get()) o->SetActive(true);
+  _sleepingCameras.clear();
+}
+
+void LevelEditor::HideScreens() {
+  // Nothing of the menus or the level's screens shows or takes a tap under the editor.
+  for (Canvas* canvas : scene().FindAll<Canvas>())
+    if (canvas->enabled()) {
+      canvas->SetEnabled(false);
+      _hiddenCanvases.push_back(HandleTo(canvas));
+    }
+}
+
+void LevelEditor::ShowScreens() {
+  for (const auto& canvas : _hiddenCanvases)
+    if (Canvas* c = canvas.Get()) c->SetEnabled(true);
+  _hiddenCanvases.clear();
+}
+
 
 void LevelEditor::Open(const std::string& file) {
   if (_palette.entries().empty()) {
@@ -56,6 +107,8 @@ void LevelEditor::Open(const std::string& file) {
   _doc = LevelDocument::NewLevel();
   _name.clear();
   _savedId.clear();
+  _proof.reset();
+  _status.clear();
   if (!file.empty()) {
     JsonError error;
     auto json = ReadJsonFile(file, &error);
@@ -65,6 +118,9 @@ void LevelEditor::Open(const std::string& file) {
       // A player's level file holds its map; a bare map template is edited as it is.
       nlohmann::json map = json->is_object() && json->contains("map") ? (*json)["map"] : *json;
       if (json->is_object() && json->contains("name") && (*json)["name"].is_string()) _name = (*json)["name"];
+      // A player's level saves back under its own id.
+      std::string stem = std::filesystem::path(file).stem().string();
+      if (json->is_object() && json->contains("map") && IsSafeLevelId(stem)) _savedId = stem;
       LevelDocument doc;
       if (!doc.Assign(map, &why)) why = file + ": " + why;
       else _doc = std::move(doc);
@@ -81,13 +137,10 @@ void LevelEditor::Open(const std::string& file) {
   _linking = false;
   _open = true;
   _testPlaying = false;
-  if (Camera* camera = MainCamera()) {
-    _cameraPosition = camera->transform().position();
-    _cameraSize = camera->orthographicSize;
-  }
+  TakeCamera();
+  _hidePending = true;
   if (auto* render = scene().Service<RenderSystem>())
     _overlay = render->AddOverlay(kOverlayOrder, [this](RenderDevice& device) { Draw(device); });
-  ShowOtherScreens(false);
   Rebuild();
   if (_status.empty()) SetStatus(Text("editor.hintSelect"));
 }
@@ -97,16 +150,22 @@ void LevelEditor::Close() {
   _open = false;
   _testPlaying = false;
   _overlay.Dispose();
-  _backToEditor.Dispose();
+  _testWin.Dispose();
+  _testLose.Dispose();
+  _resultTimer.Dispose();
   _preview.Clear();
-  if (Camera* camera = MainCamera()) {
-    camera->transform().SetPosition(_cameraPosition);
-    camera->orthographicSize = _cameraSize;
-  }
+  GiveBackCamera();
+  ShowScreens();
   MessageBroker::Default().Publish(MenuWorldPopupMessage(false));
 }
 
-void LevelEditor::ShowOtherScreens(bool) {}
+void LevelEditor::Resume() {
+  if (!_open) return;
+  TakeCamera();
+  _hidePending = true;
+  _preview.SetShown(true);
+  Rebuild();
+}
 
 void LevelEditor::Changed() {
   Rebuild();
@@ -133,9 +192,19 @@ void LevelEditor::Select(std::optional<std::size_t> index) {
 }
 
 void LevelEditor::Update() {
-  if (!_open || _testPlaying) return;
+  if (!_open) return;
   auto* input = scene().Service<InputSystem>();
   if (!input) return;
+  if (_testPlaying) {
+    // The same key that started the run brings the editor back.
+    if (input->GetKeyDown(Key::T)) EndTestPlay();
+    return;
+  }
+  // A frame after opening, once the screen that opened the editor has hidden itself.
+  if (_hidePending) {
+    HideScreens();
+    _hidePending = false;
+  }
   HandleKeys(*input);
   HandlePointer(*input);
   if (Camera* camera = MainCamera()) _view.ApplyTo(*camera);

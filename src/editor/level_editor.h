@@ -12,12 +12,15 @@
 #include "editor/level_document.h"
 #include "editor/level_preview.h"
 #include "editor/property_rows.h"
+#include "userlevels/level_file.h"
 #include "platform/scene/component.h"
+#include "platform/scene/handle.h"
 #include "platform/scene/type_builder.h"
 
 namespace rb {
 
 class Camera;
+class Canvas;
 class InputSystem;
 class OverlayPainter;
 class RenderDevice;
@@ -40,6 +43,10 @@ class LevelEditor : public Component {
   static void Describe(TypeBuilder<LevelEditor>&) {}
 
   void Open(const std::string& file);
+  // Takes the screen again after a test-play, with the level, view and selection as they were.
+  void Resume();
+  // The winning run from the start of the level as it is now, when there is one.
+  bool IsProven() const { return _proof && _proofMap == _doc.json(); }
   void Close();
   bool isOpen() const { return _open; }
   bool isTestPlaying() const { return _testPlaying; }
@@ -49,6 +56,12 @@ class LevelEditor : public Component {
   const EditorView& view() const { return _view; }
   // What the status line says now (the last action's result or what to do next).
   const std::string& status() const { return _status; }
+  // The centre of a panel button as the screen shows it now (logical pixels), for scripts
+  // and tests that tap it; none when it is not shown.
+  std::optional<Vec2> ButtonCentre(EditorCommand command, int arg = 0) const;
+  // The palette entry of a label ("Coin") and its group's index, for the same.
+  std::optional<std::size_t> EntryIndex(const std::string& label) const;
+  int GroupOf(std::size_t entry) const;
   // Where a saved level went, empty before the first save.
   const std::string& savedId() const { return _savedId; }
 
@@ -71,6 +84,7 @@ class LevelEditor : public Component {
   void Rebuild();
   void SetStatus(std::string text) { _status = std::move(text); }
   std::string Text(const std::string& key) const;
+  std::string Format(const std::string& key, const std::vector<std::string>& args) const;
 
   void HandlePointer(InputSystem& input);
   void HandleKeys(InputSystem& input);
@@ -97,7 +111,11 @@ class LevelEditor : public Component {
   void DrawLevelMarks(OverlayPainter& painter, Camera& camera);
   void DrawPanels(OverlayPainter& painter);
   Camera* MainCamera() const;
-  void ShowOtherScreens(bool shown);
+  void TakeCamera();
+  // Switches the other screens' canvases off while editing, and back on for a test-play or on leaving.
+  void HideScreens();
+  void ShowScreens();
+  void GiveBackCamera();
 
   bool _open = false;
   bool _testPlaying = false;
@@ -126,11 +144,19 @@ class LevelEditor : public Component {
   std::optional<PanelButton> _pressedButton;
   bool _dragPushed = false;  // the undo step of this drag is taken
 
-  // The view and camera as they were before the editor took them.
-  Vec3 _cameraPosition;
-  float _cameraSize = 5;
+  // The editor's camera, and the game's cameras it put to sleep while it shows the level.
+  Handle<GameObject> _camera;
+  std::vector<Handle<GameObject>> _sleepingCameras;
+  std::vector<Handle<Canvas>> _hiddenCanvases;
+  bool _hidePending = false;
   Subscription _overlay;
-  Subscription _backToEditor;
+
+  // The test-play under way and the last winning run from the start, with the level it won.
+  bool _testFromStart = true;
+  nlohmann::json _testedMap;
+  std::optional<LevelProof> _proof;
+  nlohmann::json _proofMap;
+  Subscription _testWin, _testLose, _resultTimer;
 };
 
 }  // namespace rb

@@ -119,6 +119,25 @@ std::vector<PanelButton> LevelEditor::Buttons() const {
   return out;
 }
 
+std::optional<Vec2> LevelEditor::ButtonCentre(EditorCommand command, int arg) const {
+  for (const auto& b : Buttons())
+    if (b.command == command && b.arg == arg) return (b.min + b.max) * 0.5f;
+  return std::nullopt;
+}
+
+std::optional<std::size_t> LevelEditor::EntryIndex(const std::string& label) const {
+  for (std::size_t i = 0; i < _palette.entries().size(); ++i)
+    if (_palette.entries()[i].label == label) return i;
+  return std::nullopt;
+}
+
+int LevelEditor::GroupOf(std::size_t entry) const {
+  auto groups = _palette.Groups();
+  for (std::size_t g = 0; g < groups.size(); ++g)
+    if (groups[g] == _palette.entries()[entry].group) return static_cast<int>(g);
+  return -1;
+}
+
 void LevelEditor::Draw(RenderDevice& device) {
   if (!_open || _testPlaying) return;
   auto* render = scene().Service<RenderSystem>();

@@ -53,11 +53,13 @@ struct PopupNotifyReceiveBallMessage {
   const std::function<void(bool)> Cb;
 };
 
-// Opens the level editor on a new level, or on the level or map template file `File`.
+// Opens the level editor on a new level, or on the level or map template file `File`;
+// Resume goes back to the level it was editing (after a test-play).
 struct LevelEditorMessage {
   static constexpr const char* kMessageName = "LevelEditor::Message";
-  explicit LevelEditorMessage(std::string file = {}) : File(std::move(file)) {}
+  explicit LevelEditorMessage(std::string file = {}, bool resume = false) : File(std::move(file)), Resume(resume) {}
   const std::string File;
+  const bool Resume;
 };
 
 }  // namespace rb
