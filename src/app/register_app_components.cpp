@@ -18,6 +18,7 @@
 #include "sound/register_sound_components.h"
 #include "tuning/register_tuning_components.h"
 #include "devtools/register_devtools_components.h"
+#include "userlevels/register_user_level_components.h"
 
 namespace rb {
 
@@ -40,6 +41,7 @@ void RegisterAppComponents() {
   RegisterResultScreenComponents();
   RegisterTuningComponents();
   RegisterDevtoolsComponents();
+  RegisterUserLevelComponents();
 }
 
 }  // namespace rb

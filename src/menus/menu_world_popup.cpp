@@ -89,6 +89,7 @@ void MenuWorldPopup::Describe(TypeBuilder<MenuWorldPopup>& t) {
       .Field("_nextBtn", &MenuWorldPopup::_nextBtn)
       .Field("_previousBtn", &MenuWorldPopup::_previousBtn)
       .Field("_ballBtn", &MenuWorldPopup::_ballBtn)
+      .Field("_myLevelsBtn", &MenuWorldPopup::_myLevelsBtn)
       .Field("_nameChapter", &MenuWorldPopup::_nameChapter)
       .Field("_canvas", &MenuWorldPopup::_canvas)
       .Field("_worlds", &MenuWorldPopup::_worlds)
@@ -204,6 +205,7 @@ void MenuWorldPopup::Start() {
   connect(_selectLvBtn2, [this] { ClickSelectLevel(); });
   connect(_settingBtn, [] { MessageBroker::Default().Publish(PopupSettingMessage{}); });
   connect(_ballBtn, [] { MessageBroker::Default().Publish(PopupSelectedBall::Message{}); });
+  connect(_myLevelsBtn, [] { MessageBroker::Default().Publish(PopupMyLevelsMessage{}); });
   connect(_nextBtn, [this] {
     if (_id + 1 >= static_cast<int>(_worldList.size())) return;
     ++_id;
