@@ -36,13 +36,8 @@ TEST(PopupMyLevels, ListsEveryFileMarksProofsAndPlays) {
   ASSERT_NE(player, nullptr);
   std::string error;
   LevelFile won = TinyLevel("won");
-  ASSERT_TRUE(player->Play(won, error)) << error;
-  game.Step(2);
-  game.Hold("right");
-  for (int frame = 0; frame < 60 * 30 && !player->WinningRun(); ++frame) game.Step();
-  game.Release("right");
-  ASSERT_TRUE(player->WinningRun().has_value());
-  won.proof = player->WinningRun();
+  won.proof = WinByRollingRight(game, won);
+  ASSERT_TRUE(won.proof.has_value());
   ASSERT_TRUE(player->Save(won, error)) << error;
   LevelFile copied = won;
   copied.id = "copied";  // dropped in from elsewhere: its proof is not checked yet
