@@ -15,6 +15,7 @@
 #include "app/overview.h"
 #include "app/register_app_components.h"
 #include "app/replay_level_check.h"
+#include "app/saved_level_check.h"
 #include "core/message_broker.h"
 #include "flow/game_data.h"
 #include "flow/menu_messages.h"
@@ -106,6 +107,9 @@ bool Runner::Start() {
     std::cerr << "rollbound: " << error << "\n";
     return false;
   }
+  // Proofs are replayed in games of their own, so before this one starts.
+  for (const SavedLevelCheck& check : CheckSavedLevels(options.dataDir, options.contentRoots, false))
+    if (!check.error.empty()) Log::Error("My levels: " + check.error);
   _engine = std::make_unique<Engine>(options);
   if (!_engine->Init(error)) {
     std::cerr << "rollbound: " << error << "\n";

@@ -9,12 +9,15 @@
 #include "flow/level_messages.h"
 #include "flow/map_manager.h"
 #include "flow/screen_messages.h"
+#include "platform/base/log.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input_system.h"
 #include "platform/scene/component.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scene.h"
 #include "progress/world.h"
+#include "userlevels/level_folder.h"
+#include "userlevels/proof_verdicts.h"
 
 namespace rb {
 
@@ -75,6 +78,20 @@ bool UserLevelSession::Start(const LevelFile& level, bool watch, std::string& er
   }
   _winSeen = MessageBroker::Default().Receive<PopupWinMessage>([this](const PopupWinMessage&) { _won = true; });
   _start = _scene.gameTimers().NextFrame([] { MessageBroker::Default().Publish(ClickPlayMessage{}); });
+  return true;
+}
+
+bool UserLevelSession::Save(const LevelFile& level, std::string& error) {
+  auto* engine = _scene.Service<Engine>();
+  const auto dataDir = engine ? engine->options().dataDir : std::filesystem::path();
+  if (!LevelFolder(dataDir).Write(level, error)) return false;
+  if (level.proof && _winningRun && level.proof->run == _winningRun->run) {
+    ProofVerdicts verdicts(dataDir);
+    verdicts.Set(level, ProofVerdicts::GameStamp(engine->resources()), {true, _winningRun->stars});
+    std::string why;
+    // The level is saved; a verdict that cannot be kept is only checked again later.
+    if (!verdicts.Save(why)) Log::Warning("My levels: " + why);
+  }
   return true;
 }
 

@@ -34,6 +34,7 @@ class UserLevelSession : public IUserLevelPlayer {
   bool Watch(const LevelFile& level, std::string& error) override;
   const LevelFile* Playing() const override { return _level ? &*_level : nullptr; }
   std::optional<LevelProof> WinningRun() const override { return _winningRun; }
+  bool Save(const LevelFile& level, std::string& error) override;
   void Stop() override;
 
   // How a watched proof went: over once it won, its map went away or its time ran out.

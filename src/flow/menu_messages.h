@@ -28,6 +28,11 @@ struct MenuWorldPopupMessage {
   const bool Gameplay;
 };
 
+// Opens the player's levels.
+struct PopupMyLevelsMessage {
+  static constexpr const char* kMessageName = "PopupMyLevels::Message";
+};
+
 // The ball shop picked a ball: the world menu withdraws its trial offer.
 struct MenuWorldPopupMessageResetGroupBtn {
   static constexpr const char* kMessageName = "MenuWorldPopup::MessageResetGroupBtn";

@@ -90,6 +90,7 @@ void MenuWorldPopup::Describe(TypeBuilder<MenuWorldPopup>& t) {
       .Field("_nextBtn", &MenuWorldPopup::_nextBtn)
       .Field("_previousBtn", &MenuWorldPopup::_previousBtn)
       .Field("_ballBtn", &MenuWorldPopup::_ballBtn)
+      .Field("_myLevelsBtn", &MenuWorldPopup::_myLevelsBtn)
       .Field("_nameChapter", &MenuWorldPopup::_nameChapter)
       .Field("_canvas", &MenuWorldPopup::_canvas)
       .Field("_worlds", &MenuWorldPopup::_worlds)
@@ -207,6 +208,7 @@ void MenuWorldPopup::Start() {
   connect(_settingBtn, [] { MessageBroker::Default().Publish(PopupSettingMessage{}); });
   connect(_editorBtn, [] { MessageBroker::Default().Publish(LevelEditorMessage{}); });
   connect(_ballBtn, [] { MessageBroker::Default().Publish(PopupSelectedBall::Message{}); });
+  connect(_myLevelsBtn, [] { MessageBroker::Default().Publish(PopupMyLevelsMessage{}); });
   connect(_nextBtn, [this] {
     if (_id + 1 >= static_cast<int>(_worldList.size())) return;
     ++_id;

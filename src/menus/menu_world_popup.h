@@ -90,6 +90,7 @@ class MenuWorldPopup : public Component, public ScrollListDataSource {
   Ref<Button> _nextBtn;
   Ref<Button> _previousBtn;
   Ref<Button> _ballBtn;
+  Ref<Button> _myLevelsBtn;  // optional
   Ref<Text> _nameChapter;
   Ref<Canvas> _canvas;
   // World records in menu order, world 1 first.

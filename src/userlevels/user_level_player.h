@@ -23,6 +23,9 @@ class IUserLevelPlayer {
   // The run recorded since the level last started from the beginning, once it reached the
   // win screen: what a save keeps as the level's proof. None before that, and while watching.
   virtual std::optional<LevelProof> WinningRun() const = 0;
+  // Writes `level` to the player's levels folder (see LevelFolder::Write). When its proof is
+  // the run WinningRun recorded, it is known to win: "My levels" shows it proven at once.
+  virtual bool Save(const LevelFile& level, std::string& error) = 0;
   // Forgets the running level and its recording; the level flow is left as it is.
   virtual void Stop() = 0;
 };

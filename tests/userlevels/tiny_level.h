@@ -1,9 +1,13 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
+#include "platform/scene/scene.h"
+#include "support/headless_game.h"
 #include "userlevels/level_file.h"
+#include "userlevels/user_level_player.h"
 
 namespace rb {
 
@@ -26,6 +30,22 @@ inline LevelFile TinyLevel(const std::string& id = "tiny") {
       {"name": "EndMap", "position": [18, 0.8, 0]}
     ]})");
   return level;
+}
+
+// Plays the level in `game` (its main scene loaded) holding right until the run wins; the
+// winning run, or none when it does not win within half a minute.
+inline std::optional<LevelProof> WinByRollingRight(HeadlessGame& game, const LevelFile& level) {
+  auto* player = game.scene().Service<IUserLevelPlayer>();
+  std::string error;
+  if (!player || !player->Play(level, error)) {
+    ADD_FAILURE() << "cannot play " << level.id << ": " << error;
+    return std::nullopt;
+  }
+  game.Step(2);
+  game.Hold("right");
+  for (int frame = 0; frame < 60 * 30 && !player->WinningRun(); ++frame) game.Step();
+  game.Release("right");
+  return player->WinningRun();
 }
 
 }  // namespace rb

@@ -12,21 +12,10 @@
 namespace rb {
 namespace {
 
-// Plays the level holding right until its run wins; none when it does not within a minute.
-std::optional<LevelProof> WinByRollingRight(const LevelFile& level) {
+std::optional<LevelProof> PlayAndWin(const LevelFile& level) {
   HeadlessGame game;
   if (!game.LoadScene("Scenes/Main")) return std::nullopt;
-  auto* player = game.scene().Service<IUserLevelPlayer>();
-  std::string error;
-  if (!player || !player->Play(level, error)) {
-    ADD_FAILURE() << "cannot play: " << error;
-    return std::nullopt;
-  }
-  game.Step(2);
-  game.Hold("right");
-  for (int frame = 0; frame < 60 * 60 && !player->WinningRun(); ++frame) game.Step();
-  auto run = player->WinningRun();
-
+  auto run = WinByRollingRight(game, level);
   EXPECT_EQ(GameStorage::Store().GetInt("Time_UserLevel_" + level.id, -1) >= 0, run.has_value())
       << "a won player's level keeps its best time under its own name";
   return run;
@@ -35,7 +24,7 @@ std::optional<LevelProof> WinByRollingRight(const LevelFile& level) {
 // The run recorded while a player's level is played wins it again, replayed in a fresh game.
 TEST(UserLevelSession, ARecordedWinIsAProofThatStillWins) {
   LevelFile level = TinyLevel();
-  auto proof = WinByRollingRight(level);
+  auto proof = PlayAndWin(level);
   ASSERT_TRUE(proof.has_value());
   EXPECT_EQ(proof->stars, 1);
   EXPECT_GT(proof->seconds, 1.0);
