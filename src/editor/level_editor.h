@@ -157,6 +157,8 @@ class LevelEditor : public Component {
   std::optional<LevelProof> _proof;
   nlohmann::json _proofMap;
   Subscription _testWin, _testLose, _resultTimer;
+  // The canvases shown when the run began: what else shows at its end the run opened.
+  std::vector<Handle<Canvas>> _shownBeforePlay;
 };
 
 }  // namespace rb

@@ -1,4 +1,5 @@
 // Test-playing the edited level in the real level flow, and saving it with its proof run.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -10,6 +11,7 @@
 #include "platform/engine/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/string_table.h"
+#include "platform/ui/canvas.h"
 #include "userlevels/level_folder.h"
 #include "userlevels/level_id.h"
 #include "userlevels/user_level_player.h"
@@ -69,6 +71,9 @@ void LevelEditor::TestPlay(bool fromCheckpoint) {
   _preview.SetShown(false);
   ShowScreens();
   GiveBackCamera();
+  _shownBeforePlay.clear();
+  for (Canvas* canvas : scene().FindAll<Canvas>())
+    if (canvas->enabled()) _shownBeforePlay.push_back(HandleTo(canvas));
   auto& broker = MessageBroker::Default();
   auto backSoon = [this] {
     _resultTimer = scene().realTimers().After(kResultSeconds, [this] { EndTestPlay(); });
@@ -99,8 +104,14 @@ void LevelEditor::EndTestPlay() {
   // The result shows in the status line; a new tap selects again.
   _armed.reset();
   _linking = false;
-  // Back through the menu, which ends the level and closes its screens; the editor then
-  // takes the screen again where it was.
+  // The screens the run opened (its HUD, the win screen) close as their own buttons would
+  // close them; then back through the menu, which ends the level, and the editor takes the
+  // screen again where it was.
+  for (Canvas* canvas : scene().FindAll<Canvas>())
+    if (canvas->enabled() && std::none_of(_shownBeforePlay.begin(), _shownBeforePlay.end(),
+                                          [canvas](const Handle<Canvas>& c) { return c.Get() == canvas; }))
+      canvas->SetEnabled(false);
+  _shownBeforePlay.clear();
   MessageBroker::Default().Publish(MenuWorldPopupMessage(true));
   MessageBroker::Default().Publish(LevelEditorMessage({}, true));
 }

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
-#include "app/level_proof_check.h"
+#include "app/saved_level_check.h"
 #include "platform/scene/resources.h"
 #include "support/script_run.h"
 #include "userlevels/level_folder.h"
@@ -12,14 +13,16 @@ namespace {
 
 // tests/scripts/editor_run.json on a fresh install: from the world menu's editor button, a
 // level built with pointer taps alone (ground, a coin, a spike, a checkpoint, the goal),
-// test-played with one key and won, shared with its winning run, and the editor left.
+// test-played with one key and won, shared with its winning run, the editor left, and the
+// level played and won again from My levels; the saved file passes the --validate check.
 TEST(EditorRun, BuildsALevelByPointerWinsItAndSharesItWithItsProof) {
   auto dir = std::filesystem::temp_directory_path() / "rollbound_editor_run";
   std::filesystem::remove_all(dir);
   auto [report, log, code] = RunScript("tests/scripts/editor_run.json", dir);
   EXPECT_EQ(code, 0) << report.value("errors", nlohmann::json::array()).dump();
   EXPECT_FALSE(report.contains("contentErrors")) << report["contentErrors"].dump();
-  EXPECT_EQ(report["won"], true);
+  const auto& messages = report["messages"];
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), "PopupWin::Message"), 2) << "won in the editor and from My levels";
 
   Resources resources({RepoRoot() / "content"});
   LevelFile level;
@@ -31,9 +34,11 @@ TEST(EditorRun, BuildsALevelByPointerWinsItAndSharesItWithItsProof) {
   for (const char* wanted : {"Maps/CheckPoint", "Elements/Coin", "Elements/Spike", "Elements/WinPoint", "Ground1"})
     EXPECT_NE(std::find(templates.begin(), templates.end(), wanted), templates.end()) << wanted;
 
-  ProofVerdict verdict = CheckLevelProof(level);
-  EXPECT_TRUE(verdict.wins) << verdict.problem;
-  EXPECT_EQ(verdict.stars, level.proof->stars);
+  auto checks = CheckSavedLevels(dir, {RepoRoot() / "content"}, true);
+  ASSERT_EQ(checks.size(), 1u);
+  EXPECT_TRUE(checks[0].error.empty()) << checks[0].error;
+  EXPECT_TRUE(checks[0].proven);
+  EXPECT_EQ(checks[0].stars, level.proof->stars);
   std::filesystem::remove_all(dir);
 }
 
