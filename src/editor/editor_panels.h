@@ -45,7 +45,7 @@ struct EditorLayout {
 
 // Panel colours, shared by drawing and tests of contrast.
 struct EditorColors {
-  static constexpr Color kPanel{0.12f, 0.14f, 0.18f, 0.94f};
+  static constexpr Color kPanel{0.12f, 0.14f, 0.18f, 1};
   static constexpr Color kButton{0.23f, 0.27f, 0.34f, 1};
   static constexpr Color kButtonOn{0.96f, 0.65f, 0.14f, 1};
   static constexpr Color kButtonOff{0.18f, 0.2f, 0.24f, 1};

@@ -6,6 +6,7 @@
 
 #include "core/message_broker.h"
 #include "editor/terrain_piece.h"
+#include "flow/game_data.h"
 #include "flow/menu_messages.h"
 #include "platform/base/json_io.h"
 #include "platform/base/log.h"
@@ -16,6 +17,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/string_table.h"
 #include "platform/ui/canvas.h"
+#include "progress/world.h"
 #include "userlevels/level_id.h"
 
 namespace rb {
@@ -131,6 +133,10 @@ void LevelEditor::Open(const std::string& file) {
     }
   }
   _history.Clear();
+  // New pieces in the look of the world on display (the first when none is).
+  const TerrainStyle& look = _palette.WorldStyle(WorldOnDisplay());
+  for (std::size_t i = 0; i < _palette.styles().size(); ++i)
+    if (_palette.styles()[i].name == look.name) _style = i;
   _selected.reset();
   _selectedPoint.reset();
   _armed.reset();
@@ -145,6 +151,11 @@ void LevelEditor::Open(const std::string& file) {
   if (_status.empty()) SetStatus(Text("editor.hintSelect"));
 }
 
+int LevelEditor::WorldOnDisplay() const {
+  const auto& world = GameData::Instance().CurrentWorld();
+  return world ? world->id : 1;
+}
+
 void LevelEditor::Close() {
   if (!_open) return;
   _open = false;
@@ -152,6 +163,7 @@ void LevelEditor::Close() {
   _overlay.Dispose();
   _testWin.Dispose();
   _testLose.Dispose();
+  _testLeft.Dispose();
   _resultTimer.Dispose();
   _preview.Clear();
   GiveBackCamera();

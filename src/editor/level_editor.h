@@ -84,6 +84,7 @@ class LevelEditor : public Component {
   void Rebuild();
   void SetStatus(std::string text) { _status = std::move(text); }
   std::string Text(const std::string& key) const;
+  int WorldOnDisplay() const;
   std::string Format(const std::string& key, const std::vector<std::string>& args) const;
 
   void HandlePointer(InputSystem& input);
@@ -156,7 +157,7 @@ class LevelEditor : public Component {
   nlohmann::json _testedMap;
   std::optional<LevelProof> _proof;
   nlohmann::json _proofMap;
-  Subscription _testWin, _testLose, _resultTimer;
+  Subscription _testWin, _testLose, _testLeft, _resultTimer;
   // The canvases shown when the run began: what else shows at its end the run opened.
   std::vector<Handle<Canvas>> _shownBeforePlay;
 };

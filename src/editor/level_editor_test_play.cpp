@@ -80,12 +80,17 @@ void LevelEditor::TestPlay(bool fromCheckpoint) {
   };
   _testWin = broker.Receive<PopupWinMessage>([backSoon](const PopupWinMessage&) { backSoon(); });
   _testLose = broker.Receive<PopupLoseMessage>([backSoon](const PopupLoseMessage&) { backSoon(); });
+  // Leaving the run from its pause screen (a finger has no T key) comes back here too.
+  _testLeft = broker.Receive<MenuLevelPopupMessage>([this](const MenuLevelPopupMessage&) {
+    _resultTimer = scene().realTimers().NextFrame([this] { EndTestPlay(); });
+  });
 }
 
 void LevelEditor::EndTestPlay() {
   if (!_testPlaying) return;
   _testWin.Dispose();
   _testLose.Dispose();
+  _testLeft.Dispose();
   _resultTimer.Dispose();
   auto* player = scene().Service<IUserLevelPlayer>();
   std::optional<LevelProof> run = player ? player->WinningRun() : std::nullopt;

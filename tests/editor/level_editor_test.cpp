@@ -9,6 +9,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
+#include "platform/ui/canvas.h"
 #include "support/headless_game.h"
 
 namespace rb {
@@ -147,6 +148,19 @@ TEST_F(EditorScreen, TestPlayRunsTheLevelAndComesBackWhereItWas) {
   EXPECT_EQ(flow->mapManager(), nullptr);
   EXPECT_EQ(editor->document().json(), built);
   EXPECT_EQ(editor->view().centre, centre);
+}
+
+TEST_F(EditorScreen, LeavingTheRunFromItsPauseScreenComesBackToTheEditor) {
+  TapButton(EditorCommand::Play);
+  game.Step(5);
+  ASSERT_TRUE(editor->isTestPlaying());
+  // The pause screen's levels button, as a finger without a T key leaves.
+  MessageBroker::Default().Publish(MenuLevelPopupMessage(true));
+  game.Step(3);
+  EXPECT_FALSE(editor->isTestPlaying());
+  EXPECT_TRUE(editor->isOpen());
+  for (Canvas* canvas : game.scene().FindAll<Canvas>())
+    EXPECT_FALSE(canvas->enabled()) << canvas->gameObject().name << " shows over the editor";
 }
 
 TEST_F(EditorScreen, SharingNeedsARunThatWinsTheLevelAsItIs) {
