@@ -411,7 +411,9 @@ void LevelEditor::AddGroundPoint(std::size_t ground, Vec2 at) {
 
 void LevelEditor::ReshapeGround(std::size_t ground, const std::vector<Vec2>& profile) {
   nlohmann::json element = _doc.Element(ground);
-  element["components"] = GroundComponents(profile, StyleOf(element, _palette.styles(), _palette.Style(_style)));
+  nlohmann::json components = GroundComponents(profile, StyleOf(element, _palette.styles(), _palette.Style(_style)));
+  KeepFriction(element, components);
+  element["components"] = std::move(components);
   _doc.Replace(ground, std::move(element));
 }
 
@@ -488,7 +490,15 @@ void LevelEditor::Run(EditorCommand command, int arg) {
     case EditorCommand::MakeStart:
       if (_selected && _doc.IsCheckpoint(*_selected)) Edit([&] { _doc.SetStart(*_selected); });
       return;
-    case EditorCommand::Style: _style = (_style + 1) % std::max<std::size_t>(1, _palette.styles().size()); return;
+    case EditorCommand::Style: {
+      _style = (_style + 1) % std::max<std::size_t>(1, _palette.styles().size());
+      // A selected piece of terrain takes the new look; new pieces have it anyway.
+      if (_selected) {
+        nlohmann::json restyled = Restyled(_doc.Element(*_selected), _palette.Style(_style));
+        if (restyled != _doc.Element(*_selected)) Edit([&] { _doc.Replace(*_selected, restyled); });
+      }
+      return;
+    }
     case EditorCommand::Play: TestPlay(false); return;
     case EditorCommand::PlayHere: TestPlay(true); return;
     case EditorCommand::Save: Save(false); return;

@@ -29,6 +29,19 @@ std::string Number(const nlohmann::json& v) {
   std::string dump = v.dump();
   return dump.size() > 24 ? dump.substr(0, 23) + "\u2026" : dump;
 }
+// "LockedGoalDoor" as "Locked goal door": palette labels are names of the content.
+std::string Spaced(const std::string& label) {
+  std::string out;
+  for (std::size_t i = 0; i < label.size(); ++i) {
+    char c = label[i];
+    if (i > 0 && c >= 'A' && c <= 'Z') {
+      out += ' ';
+      c = static_cast<char>(c - 'A' + 'a');
+    }
+    out += c;
+  }
+  return out;
+}
 }  // namespace
 
 std::vector<PanelButton> LevelEditor::Buttons() const {
@@ -86,8 +99,8 @@ std::vector<PanelButton> LevelEditor::Buttons() const {
     if (entry.group != groups[_group]) continue;
     float ex = kGap + static_cast<float>(shown % 2) * (w + kGap);
     float ey = y + static_cast<float>(shown / 2) * (kEntryHeight + kGap);
-    out.push_back({EditorCommand::Entry, static_cast<int>(e), {ex, ey}, {ex + w, ey + kEntryHeight}, entry.label,
-                   _armed == e, true, 14});
+    out.push_back({EditorCommand::Entry, static_cast<int>(e), {ex, ey}, {ex + w, ey + kEntryHeight}, Spaced(entry.label),
+                   _armed == e, true, 13});
     ++shown;
   }
 
@@ -235,7 +248,7 @@ void LevelEditor::DrawPanels(OverlayPainter& painter) {
   }
   std::string status = _status;
   if (_linking) status = Text("editor.hintLink");
-  else if (_armed) status = Text("editor.hintPlace") + "  \u2022  " + _palette.entries()[*_armed].label;
+  else if (_armed) status = Text("editor.hintPlace") + "  \u2022  " + Spaced(_palette.entries()[*_armed].label);
   painter.Text(status, {EditorLayout::kPalette + 10, s.y - EditorLayout::kStatus / 2}, kStatusPixels, EditorColors::kText,
                0, s.x - EditorLayout::kPalette - EditorLayout::kProperties - 20);
 }

@@ -110,15 +110,51 @@ std::vector<Vec2> GroundProfile(const nlohmann::json& element) {
   return top;
 }
 
+nlohmann::json Restyled(const nlohmann::json& element, const TerrainStyle& style) {
+  const auto* collider = FindComponent(element, "PolygonCollider2D");
+  const auto* renderer = FindComponent(element, "SpriteRenderer");
+  if (element.contains("template") || !collider || !renderer || !renderer->contains("_shapes")) return element;
+  const auto& shapes = (*renderer)["_shapes"];
+  if (!shapes.is_array() || shapes.size() != 3 || shapes[2].value("type", "") != "line") return element;
+  auto points = [](const nlohmann::json& list) {
+    std::vector<Vec2> out;
+    if (!list.is_array()) return out;
+    for (const auto& p : list)
+      if (p.is_array() && p.size() >= 2 && p[0].is_number() && p[1].is_number())
+        out.push_back({p[0].get<float>(), p[1].get<float>()});
+    return out;
+  };
+  std::vector<Vec2> outline = points(collider->value("points", nlohmann::json()));
+  std::vector<Vec2> top = points(shapes[2].value("points", nlohmann::json()));
+  if (outline.size() < 3 || top.size() < 2) return element;
+  nlohmann::json out = element;
+  out["components"] = TerrainComponents(outline, top, style);
+  KeepFriction(element, out["components"]);
+  return out;
+}
+
+void KeepFriction(const nlohmann::json& element, nlohmann::json& components) {
+  const auto* collider = FindComponent(element, "PolygonCollider2D");
+  if (!collider || !collider->contains("friction")) return;
+  for (auto& c : components)
+    if (c.value("type", "") == "PolygonCollider2D") c["friction"] = (*collider)["friction"];
+}
+
 const TerrainStyle& StyleOf(const nlohmann::json& element, const std::vector<TerrainStyle>& styles,
                             const TerrainStyle& fallback) {
   const auto* renderer = FindComponent(element, "SpriteRenderer");
   if (!renderer || !renderer->contains("_shapes") || !(*renderer)["_shapes"].is_array()) return fallback;
+  // The band under the surface and the highlight on it tell the styles apart.
+  std::string band, highlight;
   for (const auto& shape : (*renderer)["_shapes"]) {
-    if (shape.value("type", "") != "line" || !shape.contains("color") || !shape["color"].is_string()) continue;
-    for (const auto& style : styles)
-      if (style.highlight == shape["color"].get<std::string>()) return style;
+    if (!shape.is_object()) continue;
+    if (shape.value("type", "") == "line" && shape.contains("color") && shape["color"].is_string())
+      highlight = shape["color"].get<std::string>();
+    else if (shape.value("type", "") == "polygon" && shape.contains("fill") && shape["fill"].is_string())
+      band = shape["fill"].get<std::string>();
   }
+  for (const auto& style : styles)
+    if (style.highlight == highlight && style.band == band) return style;
   return fallback;
 }
 

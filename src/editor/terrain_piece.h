@@ -35,6 +35,11 @@ inline constexpr float kGroundDepth = 6;
 nlohmann::json GroundComponents(std::vector<Vec2> top, const TerrainStyle& style);
 // The surface profile of a ground element (a "Ground" object drawn as above); empty otherwise.
 std::vector<Vec2> GroundProfile(const nlohmann::json& element);
+// A terrain element drawn again in `style`, its outline and surface kept; unchanged when it is
+// not terrain drawn as above.
+nlohmann::json Restyled(const nlohmann::json& element, const TerrainStyle& style);
+// Keeps the friction of `element`'s collider on the collider of new `components` (ice stays ice).
+void KeepFriction(const nlohmann::json& element, nlohmann::json& components);
 // The style a terrain element was drawn in, matched by its colours; `fallback` when none matches.
 const TerrainStyle& StyleOf(const nlohmann::json& element, const std::vector<TerrainStyle>& styles,
                             const TerrainStyle& fallback);

@@ -70,6 +70,13 @@ TEST_F(Palette, TheWorldsDrawTheirOwnTerrain) {
   ground["name"] = "Ground1";
   EXPECT_EQ(GroundProfile(ground), (std::vector<Vec2>{{-4, 0}, {4, 0}}));
   EXPECT_EQ(StyleOf(ground, palette.styles(), palette.Style(0)).name, palette.WorldStyle(2).name);
+
+  // Another look keeps the shape and how slippery it is.
+  ground["components"][0]["friction"] = 0.05;
+  nlohmann::json snowy = Restyled(ground, palette.WorldStyle(3));
+  EXPECT_EQ(StyleOf(snowy, palette.styles(), palette.Style(0)).name, palette.WorldStyle(3).name);
+  EXPECT_EQ(GroundProfile(snowy), GroundProfile(ground));
+  EXPECT_EQ(snowy["components"][0]["friction"], 0.05);
 }
 
 }  // namespace

@@ -130,6 +130,19 @@ TEST_F(EditorScreen, ALeverIsWiredToTheDevicesPicked) {
   EXPECT_EQ(editor->document().Wires(lever), std::vector<std::string>{"../SlideDoor1"});
 }
 
+TEST_F(EditorScreen, ATeleportsFarDoorGoesWhereItIsPicked) {
+  Arm("Teleport");
+  Tap(Screen({2, 0}));
+  std::size_t teleport = editor->document().ElementCount() - 1;
+  TapButton(EditorCommand::Link);
+  Tap(Screen({10, 3}));
+  const auto& children = editor->document().Element(teleport)["children"];
+  auto door = std::find_if(children.begin(), children.end(), [](const nlohmann::json& c) { return c["name"] == "Door2"; });
+  ASSERT_NE(door, children.end());
+  Vec2 at = editor->document().Position(teleport);
+  EXPECT_EQ((*door)["position"], nlohmann::json({10 - at.x, 3 - at.y, 0}));
+}
+
 TEST_F(EditorScreen, TestPlayRunsTheLevelAndComesBackWhereItWas) {
   Arm("Ground");
   Tap(Screen({4, 0}));
