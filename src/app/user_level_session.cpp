@@ -114,6 +114,8 @@ void UserLevelSession::Stop() {
 
 void UserLevelSession::AfterFrame() {
   if (!_level || _watch.over) return;
+  // A menu chose another level: this one is no longer played.
+  if (GameData::Instance().LevelMapPath() != kUserLevelMapPath) return Stop();
   auto* flow = _scene.FindFirst<GamePlayManager>();
   MapManager* manager = flow ? flow->mapManager() : nullptr;
   GameObject* map = manager ? &manager->gameObject() : nullptr;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/level_launcher.h"
 #include "app/level_proof_check.h"
 #include "app/user_level_session.h"
 #include "flow/game_data.h"
@@ -42,6 +43,22 @@ TEST(UserLevelSession, AProofThatNoLongerWinsIsSaidSo) {
   EXPECT_FALSE(verdict.wins);
   EXPECT_NE(verdict.problem.find("tiny.json"), std::string::npos) << verdict.problem;
   EXPECT_NE(verdict.problem.find("no longer wins"), std::string::npos) << verdict.problem;
+}
+
+// A shipped level chosen from a menu while a player's level was played is not recorded as it.
+TEST(UserLevelSession, AnotherLevelStartedEndsTheSession) {
+  HeadlessGame game;
+  ASSERT_TRUE(game.LoadScene("Scenes/Main"));
+  auto* player = game.scene().Service<IUserLevelPlayer>();
+  std::string error;
+  ASSERT_TRUE(player->Play(TinyLevel(), error)) << error;
+  game.Step(3);
+  ASSERT_NE(player->Playing(), nullptr);
+  Subscription start = StartLevelDirectly(game.scene(), 1);
+  game.Hold("right");
+  game.Step(3);
+  EXPECT_EQ(player->Playing(), nullptr);
+  EXPECT_FALSE(player->WinningRun().has_value());
 }
 
 }  // namespace
