@@ -152,7 +152,8 @@ std::string CommandLine::HelpText() {
                      display.maxFps: frames per second at most, 0 for no cap, language: en, fr
                      or es for this run without storing it)
   --log              keep the debug log on
-  --validate         check every file of the content folder and exit
+  --validate         check every file of the content folder, and the levels saved in the data
+                     directory with their proof runs replayed, and exit
   --help, --version
 )";
 }

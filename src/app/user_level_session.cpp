@@ -1,9 +1,11 @@
 #include "app/user_level_session.h"
 
 #include <memory>
+#include <set>
 #include <unordered_map>
 
 #include "core/message_broker.h"
+#include "flow/fixed_button.h"
 #include "flow/game_data.h"
 #include "flow/game_play_manager.h"
 #include "flow/level_messages.h"
@@ -114,6 +116,8 @@ void UserLevelSession::Stop() {
 
 void UserLevelSession::AfterFrame() {
   if (!_level || _watch.over) return;
+  // A menu chose another level: this one is no longer played.
+  if (GameData::Instance().LevelMapPath() != kUserLevelMapPath) return Stop();
   auto* flow = _scene.FindFirst<GamePlayManager>();
   MapManager* manager = flow ? flow->mapManager() : nullptr;
   GameObject* map = manager ? &manager->gameObject() : nullptr;
@@ -160,8 +164,13 @@ void UserLevelSession::RecordFrame(double dt) {
   _run.RecordFrameTime(_frame, dt);
   auto* input = _scene.Service<InputSystem>();
   if (!input) return;
+  // A touch holds a control's on-screen button without holding the control: it counts too,
+  // and a replay holding the control presses that button the same way.
+  std::set<std::string> touched;
+  for (FixedButton* button : _scene.FindAll<FixedButton>())
+    if (button->Pressed && !button->control().empty()) touched.insert(button->control());
   for (const auto& name : input->ControlNames()) {
-    const bool held = input->ControlHeld(name);
+    const bool held = input->ControlHeld(name) || touched.count(name);
     auto it = _held.find(name);
     if ((it == _held.end() && held) || (it != _held.end() && it->second != held)) _run.Record(_frame, name, held);
     _held[name] = held;

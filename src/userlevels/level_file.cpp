@@ -42,8 +42,7 @@ bool ParseProof(const nlohmann::json& proof, const std::string& label, LevelProo
 
 }  // namespace
 
-bool ParseLevelFile(const nlohmann::json& document, const std::string& label, Resources& resources, LevelFile& out,
-                    std::string& error) {
+bool CheckLevelEnvelope(const nlohmann::json& document, const std::string& label, std::string& error) {
   if (!document.is_object()) {
     error = label + ": expected a level {\"format\": \"" + LevelFile::kFormat + "\", ...}, got " + JsonTypeName(document);
     return false;
@@ -76,15 +75,22 @@ bool ParseLevelFile(const nlohmann::json& document, const std::string& label, Re
     error = label + ": map: missing; a level holds its map template";
     return false;
   }
+  LevelProof proof;
+  return !document.contains("proof") || ParseProof(document["proof"], label, proof, error);
+}
+
+bool ParseLevelFile(const nlohmann::json& document, const std::string& label, Resources& resources, LevelFile& out,
+                    std::string& error) {
+  if (!CheckLevelEnvelope(document, label, error)) return false;
   LevelFile level;
   if (!CheckUserMap(document["map"], label, resources, error)) return false;
   if (document.contains("proof")) {
     LevelProof proof;
-    if (!ParseProof(document["proof"], label, proof, error)) return false;
+    ParseProof(document["proof"], label, proof, error);
     level.proof = std::move(proof);
   }
   level.id = out.id;
-  level.name = name.get<std::string>();
+  level.name = document["name"].get<std::string>();
   level.map = document["map"];
   out = std::move(level);
   return true;

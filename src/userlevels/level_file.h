@@ -39,9 +39,13 @@ struct LevelFileLimits {
   static constexpr std::size_t kMaxObjects = 4000;       // objects in the map tree
   static constexpr std::size_t kMaxDepth = 24;           // children nested
   static constexpr std::size_t kMaxRunChanges = 100000;  // control changes of a proof
-  static constexpr double kMaxRunSeconds = 30 * 60;
+  // Proofs are replayed before the game starts: a run of minutes at most.
+  static constexpr double kMaxRunSeconds = 10 * 60;
 };
 
+// Checks all of a level document but what its map holds: its format, version, name and
+// fields, and its proof's. False with one message naming `label` and what is wrong.
+bool CheckLevelEnvelope(const nlohmann::json& document, const std::string& label, std::string& error);
 // Checks a parsed level document, its map against `resources` (see CheckUserMap).
 // False with one message naming `label` (the file) and what is wrong.
 bool ParseLevelFile(const nlohmann::json& document, const std::string& label, Resources& resources, LevelFile& out,

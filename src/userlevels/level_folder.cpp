@@ -58,8 +58,17 @@ bool LevelFolder::Write(const LevelFile& level, std::string& error) const {
                         : "cannot save a level without a data directory";
     return false;
   }
+  // Never write what would not read back.
+  const nlohmann::json document = LevelFileJson(level);
+  if (!CheckLevelEnvelope(document, file.string(), error)) return false;
+  // As WriteJsonFile lays it out.
+  if (document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace).size() + 1 > LevelFileLimits::kMaxFileBytes) {
+    error = file.string() + ": the level is too large to save (a level is at most " +
+            std::to_string(LevelFileLimits::kMaxFileBytes) + " bytes)";
+    return false;
+  }
   if (!EnsureDirectory(_dir, &error)) return false;
-  return WriteJsonFile(file, LevelFileJson(level), &error);
+  return WriteJsonFile(file, document, &error);
 }
 
 bool LevelFolder::Remove(const std::string& id, std::string& error) const {

@@ -37,7 +37,8 @@ class LevelFolder {
   std::vector<LevelListing> List(Resources& resources) const;
   bool Read(const std::string& id, Resources& resources, LevelFile& out, std::string& error) const;
   // Writes the level (its id names the file) through a temporary file renamed over it, so a
-  // crash leaves the old file or the new one; creates the folder when missing.
+  // crash leaves the old file or the new one; creates the folder when missing. A level that
+  // would not read back (see CheckLevelEnvelope, LevelFileLimits) is not written.
   bool Write(const LevelFile& level, std::string& error) const;
   bool Remove(const std::string& id, std::string& error) const;
 

@@ -57,6 +57,13 @@ void PopupMyLevels::Awake() {
   auto& broker = MessageBroker::Default();
   bag() += broker.Receive<Message>([this](const Message&) { Open(); });
   bag() += broker.Receive<ClickPlayMessage>([this](const ClickPlayMessage&) { Close(); });
+  // Leaving a player's level for a menu comes back here, where it was chosen.
+  auto back = [this](bool fromLevel) {
+    auto* player = scene().Service<IUserLevelPlayer>();
+    if (fromLevel && player && player->Playing()) Open();
+  };
+  bag() += broker.Receive<MenuLevelPopupMessage>([back](const MenuLevelPopupMessage& m) { back(m.Gameplay); });
+  bag() += broker.Receive<MenuWorldPopupMessage>([back](const MenuWorldPopupMessage& m) { back(m.Gameplay); });
 }
 
 void PopupMyLevels::Start() {

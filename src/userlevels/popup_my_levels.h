@@ -23,7 +23,7 @@ class Text;
 // levels folder (made from `_rowTemplate`, named by the level's id), with its name, stars,
 // best time and whether its proof run is known to win; Play plays it, Show me plays its
 // proof. A file that does not read has a row with the reason instead. Publishing its
-// Message opens it.
+// Message opens it, and so does leaving a player's level for a menu.
 class PopupMyLevels : public Component, public ScrollListDataSource {
  public:
   using Message = PopupMyLevelsMessage;

@@ -47,6 +47,22 @@ TEST_F(LevelFolderTest, ALevelSavedIsReadBackAsItWas) {
   EXPECT_EQ(std::distance(fs::directory_iterator(_dataDir / "levels"), fs::directory_iterator()), 1);
 }
 
+// What would be refused on reading is not written: a run too long to replay, a bad name.
+TEST_F(LevelFolderTest, ALevelThatWouldNotReadBackIsNotSaved) {
+  LevelFolder folder(_dataDir);
+  LevelFile longRun = TinyLevel("long");
+  longRun.proof = LevelProof{nlohmann::json::parse(R"({"version": 1, "changes": []})"), 1,
+                             LevelFileLimits::kMaxRunSeconds + 1};
+  LevelFile unnamed = TinyLevel("unnamed");
+  unnamed.name.clear();
+  for (const LevelFile& level : {longRun, unnamed}) {
+    std::string error;
+    EXPECT_FALSE(folder.Write(level, error)) << level.id;
+    EXPECT_NE(error.find(level.id + ".json"), std::string::npos) << error;
+  }
+  EXPECT_FALSE(fs::exists(_dataDir / "levels" / "long.json"));
+}
+
 TEST_F(LevelFolderTest, IdsNeverNameAPathOutsideTheFolder) {
   for (const char* id : {"", "..", "../x", "/etc/passwd", "a/b", "a\\b", ".hidden", "-x", "Caps", "a b", "x.json"}) {
     EXPECT_FALSE(IsSafeLevelId(id)) << id;

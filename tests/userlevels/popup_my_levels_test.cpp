@@ -66,6 +66,10 @@ TEST(PopupMyLevels, ListsEveryFileMarksProofsAndPlays) {
   EXPECT_NE(flow->mapManager(), nullptr);
   ASSERT_NE(player->Playing(), nullptr);
   EXPECT_EQ(player->Playing()->id, "copied");
+  // The pause screen's way out leads back to the list.
+  MessageBroker::Default().Publish(MenuLevelPopupMessage(true));
+  game.Step();
+  EXPECT_TRUE(screen->IsShown());
   fs::remove_all(dataDir);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/level_launcher.h"
+#include "flow/fixed_button.h"
 #include "app/level_proof_check.h"
 #include "app/user_level_session.h"
 #include "flow/game_data.h"
@@ -42,6 +44,45 @@ TEST(UserLevelSession, AProofThatNoLongerWinsIsSaidSo) {
   EXPECT_FALSE(verdict.wins);
   EXPECT_NE(verdict.problem.find("tiny.json"), std::string::npos) << verdict.problem;
   EXPECT_NE(verdict.problem.find("no longer wins"), std::string::npos) << verdict.problem;
+}
+
+// A run rolled with the on-screen button, as on a phone, is recorded as the control it holds.
+TEST(UserLevelSession, ATouchRunIsRecordedAndStillWins) {
+  LevelFile level = TinyLevel();
+  {
+    HeadlessGame game;
+    ASSERT_TRUE(game.LoadScene("Scenes/Main"));
+    auto* player = game.scene().Service<IUserLevelPlayer>();
+    std::string error;
+    ASSERT_TRUE(player->Play(level, error)) << error;
+    game.Step(2);
+    FixedButton* right = nullptr;
+    for (FixedButton* button : game.scene().FindAll<FixedButton>())
+      if (button->control() == "right") right = button;
+    ASSERT_NE(right, nullptr);
+    right->TouchDown();
+    for (int frame = 0; frame < 60 * 30 && !player->WinningRun(); ++frame) game.Step();
+    level.proof = player->WinningRun();
+  }
+  ASSERT_TRUE(level.proof.has_value());
+  ProofVerdict verdict = CheckLevelProof(level);
+  EXPECT_TRUE(verdict.wins) << verdict.problem;
+}
+
+// A shipped level chosen from a menu while a player's level was played is not recorded as it.
+TEST(UserLevelSession, AnotherLevelStartedEndsTheSession) {
+  HeadlessGame game;
+  ASSERT_TRUE(game.LoadScene("Scenes/Main"));
+  auto* player = game.scene().Service<IUserLevelPlayer>();
+  std::string error;
+  ASSERT_TRUE(player->Play(TinyLevel(), error)) << error;
+  game.Step(3);
+  ASSERT_NE(player->Playing(), nullptr);
+  Subscription start = StartLevelDirectly(game.scene(), 1);
+  game.Hold("right");
+  game.Step(3);
+  EXPECT_EQ(player->Playing(), nullptr);
+  EXPECT_FALSE(player->WinningRun().has_value());
 }
 
 }  // namespace
