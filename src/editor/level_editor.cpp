@@ -133,6 +133,8 @@ void LevelEditor::Open(const std::string& file) {
     }
   }
   _history.Clear();
+  _savedMap = _doc.json();
+  _exitAsked = false;
   // New pieces in the look of the world on display (the first when none is).
   const TerrainStyle& look = _palette.WorldStyle(WorldOnDisplay());
   for (std::size_t i = 0; i < _palette.styles().size(); ++i)
@@ -446,8 +448,17 @@ void LevelEditor::Redo() {
 }
 
 void LevelEditor::Run(EditorCommand command, int arg) {
+  if (command != EditorCommand::Exit) _exitAsked = false;
   switch (command) {
-    case EditorCommand::Exit: Close(); return;
+    case EditorCommand::Exit:
+      // Unsaved work is lost only on a second tap, once the player has been told.
+      if (_doc.json() != _savedMap && !_exitAsked) {
+        _exitAsked = true;
+        SetStatus(Text("editor.unsaved"));
+        return;
+      }
+      Close();
+      return;
     case EditorCommand::Undo: Undo(); return;
     case EditorCommand::Redo: Redo(); return;
     case EditorCommand::Grid: _view.snap = !_view.snap; return;

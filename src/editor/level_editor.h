@@ -123,6 +123,8 @@ class LevelEditor : public Component {
   LevelDocument _doc = LevelDocument::NewLevel();
   std::string _name;       // the level's name, and its file's id
   std::string _savedId;
+  nlohmann::json _savedMap;  // the level as last opened or saved
+  bool _exitAsked = false;   // the player was told the level is not saved
   EditHistory _history;
   EditorPalette _palette;
   LevelPreview _preview;

@@ -147,6 +147,7 @@ void LevelEditor::Save(bool shared) {
     return;
   }
   _savedId = level.id;
+  _savedMap = level.map;
   SetStatus(Format(proven ? "editor.savedProof" : "editor.saved", {level.id}));
 }
 

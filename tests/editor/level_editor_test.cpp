@@ -176,6 +176,15 @@ TEST_F(EditorScreen, LeavingTheRunFromItsPauseScreenComesBackToTheEditor) {
     EXPECT_FALSE(canvas->enabled()) << canvas->gameObject().name << " shows over the editor";
 }
 
+TEST_F(EditorScreen, LeavingWithUnsavedWorkAsksForASecondTap) {
+  Arm("Coin");
+  Tap(Screen({4, 1}));
+  TapButton(EditorCommand::Exit);
+  EXPECT_TRUE(editor->isOpen()) << "the first tap only warns";
+  TapButton(EditorCommand::Exit);
+  EXPECT_FALSE(editor->isOpen());
+}
+
 TEST_F(EditorScreen, SharingNeedsARunThatWinsTheLevelAsItIs) {
   TapButton(EditorCommand::Share);
   EXPECT_FALSE(editor->IsProven());
