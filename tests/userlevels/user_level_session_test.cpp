@@ -2,6 +2,7 @@
 
 #include "app/level_launcher.h"
 #include "flow/fixed_button.h"
+#include "progress/assist_settings.h"
 #include "platform/input/input_system.h"
 #include "app/level_proof_check.h"
 #include "app/user_level_session.h"
@@ -91,6 +92,23 @@ TEST(UserLevelSession, ARunOfUnevenFramesReplaysAsItWent) {
     level.proof = player->WinningRun();
   }
   ASSERT_TRUE(level.proof.has_value());
+  ProofVerdict verdict = CheckLevelProof(level);
+  EXPECT_TRUE(verdict.wins) << verdict.problem;
+  EXPECT_NEAR(verdict.seconds, level.proof->seconds, 1e-6);
+}
+
+// Slow motion stretches a run's frames, not its game time: the check replays it at full speed.
+TEST(UserLevelSession, ARunInSlowMotionStillWins) {
+  LevelFile level = TinyLevel();
+  {
+    HeadlessGame game;
+    ASSERT_TRUE(game.LoadScene("Scenes/Main"));
+    AssistSettings::Speed().SetValue(50);
+    level.proof = WinByRollingRight(game, level);
+  }
+  ASSERT_TRUE(level.proof.has_value());
+  ASSERT_TRUE(level.proof->run.contains("frameTimes"));
+  EXPECT_NEAR(level.proof->run["frameTimes"].back()[1].get<double>(), 0.5 / 60, 1e-9) << "frames of half the game time";
   ProofVerdict verdict = CheckLevelProof(level);
   EXPECT_TRUE(verdict.wins) << verdict.problem;
   EXPECT_NEAR(verdict.seconds, level.proof->seconds, 1e-6);
