@@ -1,7 +1,6 @@
 #include "app/user_level_session.h"
 
 #include <memory>
-#include <set>
 #include <unordered_map>
 
 #include "core/message_broker.h"
@@ -164,13 +163,15 @@ void UserLevelSession::RecordFrame(double dt) {
   _run.RecordFrameTime(_frame, dt);
   auto* input = _scene.Service<InputSystem>();
   if (!input) return;
-  // A touch holds a control's on-screen button without holding the control: it counts too,
-  // and a replay holding the control presses that button the same way.
-  std::set<std::string> touched;
+  // A control with an on-screen button is recorded as that button is held: a touch holds it
+  // without the control, and a key held through a level start or a reset does not hold it
+  // until pressed again. A replay holding the control presses the button the same way.
+  std::map<std::string, bool> buttons;
   for (FixedButton* button : _scene.FindAll<FixedButton>())
-    if (button->Pressed && !button->control().empty()) touched.insert(button->control());
+    if (!button->control().empty()) buttons[button->control()] |= button->Pressed;
   for (const auto& name : input->ControlNames()) {
-    const bool held = input->ControlHeld(name) || touched.count(name);
+    auto button = buttons.find(name);
+    const bool held = button != buttons.end() ? button->second : input->ControlHeld(name);
     auto it = _held.find(name);
     if ((it == _held.end() && held) || (it != _held.end() && it->second != held)) _run.Record(_frame, name, held);
     _held[name] = held;

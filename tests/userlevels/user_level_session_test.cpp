@@ -2,6 +2,8 @@
 
 #include "app/level_launcher.h"
 #include "flow/fixed_button.h"
+#include "progress/assist_settings.h"
+#include "platform/input/input_system.h"
 #include "app/level_proof_check.h"
 #include "app/user_level_session.h"
 #include "flow/game_data.h"
@@ -67,6 +69,49 @@ TEST(UserLevelSession, ATouchRunIsRecordedAndStillWins) {
   ASSERT_TRUE(level.proof.has_value());
   ProofVerdict verdict = CheckLevelProof(level);
   EXPECT_TRUE(verdict.wins) << verdict.problem;
+}
+
+// A window's frames are uneven and start the level part way to a fixed step; the run keeps
+// their times and where the steps stood, and replays from a fresh start as it went.
+TEST(UserLevelSession, ARunOfUnevenFramesReplaysAsItWent) {
+  LevelFile level = TinyLevel();
+  {
+    HeadlessGame game;
+    ASSERT_TRUE(game.LoadScene("Scenes/Main"));
+    auto* player = game.scene().Service<IUserLevelPlayer>();
+    const double frames[] = {1.0 / 47, 1.0 / 75, 1.0 / 60, 1.0 / 33};
+    for (int i = 0; i < 7; ++i) game.engine().Frame(frames[i % 4]);
+    std::string error;
+    ASSERT_TRUE(player->Play(level, error)) << error;
+    for (int i = 0; i < 60 * 30 && !player->WinningRun(); ++i) {
+      game.engine().input().BeginFrame();
+      // Rolling right in bursts, so the timing of each press matters.
+      game.engine().input().SetControlOverride("right", (i / 20) % 3 != 2);
+      game.engine().Frame(frames[i % 4]);
+    }
+    level.proof = player->WinningRun();
+  }
+  ASSERT_TRUE(level.proof.has_value());
+  ProofVerdict verdict = CheckLevelProof(level);
+  EXPECT_TRUE(verdict.wins) << verdict.problem;
+  EXPECT_NEAR(verdict.seconds, level.proof->seconds, 1e-6);
+}
+
+// Slow motion stretches a run's frames, not its game time: the check replays it at full speed.
+TEST(UserLevelSession, ARunInSlowMotionStillWins) {
+  LevelFile level = TinyLevel();
+  {
+    HeadlessGame game;
+    ASSERT_TRUE(game.LoadScene("Scenes/Main"));
+    AssistSettings::Speed().SetValue(50);
+    level.proof = WinByRollingRight(game, level);
+  }
+  ASSERT_TRUE(level.proof.has_value());
+  ASSERT_TRUE(level.proof->run.contains("frameTimes"));
+  EXPECT_NEAR(level.proof->run["frameTimes"].back()[1].get<double>(), 0.5 / 60, 1e-9) << "frames of half the game time";
+  ProofVerdict verdict = CheckLevelProof(level);
+  EXPECT_TRUE(verdict.wins) << verdict.problem;
+  EXPECT_NEAR(verdict.seconds, level.proof->seconds, 1e-6);
 }
 
 // A shipped level chosen from a menu while a player's level was played is not recorded as it.
