@@ -13,7 +13,9 @@
 #include "app/page_bridge.h"
 #include "app/register_app_components.h"
 #include "app/runner.h"
+#include "app/saved_level_check.h"
 #include "app/text_key_validation.h"
+#include "platform/base/data_directory.h"
 #include "platform/base/frame_loop.h"
 #include "platform/base/log.h"
 #include "platform/engine/engine.h"
@@ -23,6 +25,24 @@
 namespace rb {
 
 namespace {
+// The player's levels are checked as the shipped ones are: each must read and its proof win.
+int ValidateSavedLevels(const std::filesystem::path& dataDir, const std::vector<std::filesystem::path>& contentRoots) {
+  int failed = 0;
+  for (const SavedLevelCheck& check : CheckSavedLevels(dataDir, contentRoots, true)) {
+    if (!check.error.empty()) {
+      std::cerr << check.error << (check.hasProof ? " (unproven)" : "") << "\n";
+      ++failed;
+    } else if (check.proven) {
+      std::cout << "level OK: " << check.file << " (proven, " << check.stars << " star" << (check.stars == 1 ? "" : "s")
+                << ")\n";
+    } else {
+      std::cout << "level OK: " << check.file << " (unproven: it has no proof run)\n";
+    }
+  }
+  if (failed) std::cerr << "rollbound: " << failed << " saved level(s) with errors in " << (dataDir / "levels").string() << "\n";
+  return failed ? 1 : 0;
+}
+
 int Validate(const CommandLine& cl) {
   RegisterAppComponents();
   EngineOptions options;
@@ -49,7 +69,8 @@ int Validate(const CommandLine& cl) {
     return 1;
   }
   std::cout << "content OK: " << options.contentRoots.front().string() << "\n";
-  return 0;
+  return ValidateSavedLevels(cl.dataDir.empty() ? DefaultDataDirectory() : std::filesystem::path(cl.dataDir),
+                             options.contentRoots);
 }
 }  // namespace
 

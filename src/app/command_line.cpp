@@ -62,6 +62,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       cl.level = n;
     } else if (a == "--map") {
       if (!value(cl.map)) return std::nullopt;
+    } else if (a == "--edit") {
+      cl.edit = true;
+      // The file is optional: without one the editor opens on a new level.
+      if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) cl.editFile = args[++i];
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;
       if (!ParseNumber(v, cl.seed)) {
@@ -110,6 +114,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     error = "--level and --map both choose what to play; give one";
     return std::nullopt;
   }
+  if (cl.edit && (cl.level || !cl.map.empty())) {
+    error = "--edit opens the editor; --level and --map play: give one";
+    return std::nullopt;
+  }
   return cl;
 }
 
@@ -120,6 +128,7 @@ std::string CommandLine::HelpText() {
 
   --level N          start level N
   --map PATH         play a map template outside the worlds (Galleries/Elements)
+  --edit [FILE]      open the level editor, on a level or map template file or a new level
   --fullscreen       start fullscreen (F11 or alt+Enter switches; the choice is kept)
   --window           start in a window
   --nosound          play without sound or music
@@ -143,7 +152,8 @@ std::string CommandLine::HelpText() {
                      display.maxFps: frames per second at most, 0 for no cap, language: en, fr
                      or es for this run without storing it)
   --log              keep the debug log on
-  --validate         check every file of the content folder and exit
+  --validate         check every file of the content folder, and the levels saved in the data
+                     directory with their proof runs replayed, and exit
   --help, --version
 )";
 }

@@ -13,6 +13,8 @@ struct CommandLine {
   std::optional<long> frames;          // stop after this many frames
   std::optional<int> level;            // start this level directly
   std::string map;                     // or play this map template outside the worlds
+  bool edit = false;                   // or open the level editor
+  std::string editFile;                // on this level or map template file (empty: a new level)
   std::string replayFile;              // feed recorded control states
   std::string recordFile;              // record control states
   std::string scriptFile;              // drive by steps

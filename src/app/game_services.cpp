@@ -1,6 +1,7 @@
 #include "app/game_services.h"
 
 #include "app/skin_footage_source.h"
+#include "app/user_level_session.h"
 #include "core/message_broker.h"
 #include "flow/game_data.h"
 #include "platform/base/settings.h"
@@ -23,6 +24,7 @@ void BindGameServices(Engine& engine) {
   // Lives with the process, like the ads facade that shows its footage.
   static SkinFootageSource footage;
   engine.scene().SetService<IVideoFootageSource>(&footage);
+  BindUserLevelSession(engine.scene());
 }
 
 void ResetGameState() {

@@ -18,6 +18,8 @@
 #include "sound/register_sound_components.h"
 #include "tuning/register_tuning_components.h"
 #include "devtools/register_devtools_components.h"
+#include "userlevels/register_user_level_components.h"
+#include "editor/register_editor_components.h"
 
 namespace rb {
 
@@ -40,6 +42,8 @@ void RegisterAppComponents() {
   RegisterResultScreenComponents();
   RegisterTuningComponents();
   RegisterDevtoolsComponents();
+  RegisterUserLevelComponents();
+  RegisterEditorComponents();
 }
 
 }  // namespace rb

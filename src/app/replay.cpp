@@ -9,6 +9,20 @@
 
 namespace rb {
 
+namespace {
+std::string HashHex(std::uint32_t hash) {
+  char hex[9];
+  std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(hash));
+  return hex;
+}
+
+nlohmann::json CheckpointParts(const Replay::Checkpoint& checkpoint) {
+  nlohmann::json parts = nlohmann::json::object();
+  for (const auto& [part, hash] : checkpoint.changed) parts[part] = hash ? nlohmann::json(HashHex(*hash)) : nlohmann::json();
+  return parts;
+}
+}  // namespace
+
 void Replay::Record(long frame, const std::string& control, bool held) {
   _changes.push_back({frame, control, held});
 }
@@ -23,11 +37,16 @@ std::vector<Replay::Change> Replay::ChangesAt(long frame) const {
 
 bool Replay::Load(const std::string& file, std::string& error) {
   JsonError jsonError;
-  auto json = ReadJsonFile(file, &jsonError);
-  if (!json) {
+  auto parsed = ReadJsonFile(file, &jsonError);
+  if (!parsed) {
     error = jsonError.ToString();
     return false;
   }
+  return FromJson(*parsed, file, error);
+}
+
+bool Replay::FromJson(const nlohmann::json& document, const std::string& file, std::string& error) {
+  const nlohmann::json* json = &document;
   if (!json->is_object() || !json->contains("changes") || !(*json)["changes"].is_array()) {
     error = file + ": expected {\"version\": 1, \"changes\": [[frame, control, held], ...]}";
     return false;
@@ -144,6 +163,26 @@ bool Replay::LoadCheckpoints(const std::string& file, const nlohmann::json& json
   return true;
 }
 
+nlohmann::json Replay::ToJson() const {
+  nlohmann::json doc = {{"version", kVersion}};
+  if (!_level.empty()) {
+    doc["level"] = _level;
+    doc["content"] = _contentHash;
+  }
+  nlohmann::json& changes = doc["changes"] = nlohmann::json::array();
+  for (const auto& c : _changes) changes.push_back({c.frame, c.control, c.held});
+  if (!_frameTimes.empty()) {
+    nlohmann::json& times = doc["frameTimes"] = nlohmann::json::array();
+    for (const auto& [frame, seconds] : _frameTimes) times.push_back({frame, seconds});
+  }
+  if (_hashEvery > 0) {
+    doc["hashEvery"] = _hashEvery;
+    nlohmann::json& hashes = doc["hashes"] = nlohmann::json::array();
+    for (const auto& cp : _checkpoints) hashes.push_back({cp.frame, cp.step, CheckpointParts(cp)});
+  }
+  return doc;
+}
+
 bool Replay::Save(const std::string& file, std::string& error) const {
   std::ofstream out(file);
   if (!out) {
@@ -169,13 +208,8 @@ bool Replay::Save(const std::string& file, std::string& error) const {
   if (_hashEvery > 0) {
     out << ",\n\"hashEvery\": " << _hashEvery << ", \"hashes\": [\n";
     for (std::size_t i = 0; i < _checkpoints.size(); ++i) {
-      nlohmann::json parts = nlohmann::json::object();
-      for (const auto& [part, hash] : _checkpoints[i].changed) {
-        char hex[9];
-        if (hash) std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(*hash));
-        parts[part] = hash ? nlohmann::json(hex) : nlohmann::json();
-      }
-      out << "  " << nlohmann::json::array({_checkpoints[i].frame, _checkpoints[i].step, parts}).dump()
+      out << "  "
+          << nlohmann::json::array({_checkpoints[i].frame, _checkpoints[i].step, CheckpointParts(_checkpoints[i])}).dump()
           << (i + 1 < _checkpoints.size() ? "," : "") << "\n";
     }
     out << "]";

@@ -60,6 +60,10 @@ class Replay {
   }
 
   bool Load(const std::string& file, std::string& error);
+  // The same from a parsed document (a run carried inside a level file); `label` names it in errors.
+  bool FromJson(const nlohmann::json& json, const std::string& label, std::string& error);
+  // The document Save writes, as a value.
+  nlohmann::json ToJson() const;
   // One change and one checkpoint a line, so a diff shows which jump moved.
   bool Save(const std::string& file, std::string& error) const;
 

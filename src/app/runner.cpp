@@ -16,9 +16,11 @@
 #include "app/overview.h"
 #include "app/register_app_components.h"
 #include "app/replay_level_check.h"
+#include "app/saved_level_check.h"
 #include "core/message_broker.h"
 #include "flow/game_data.h"
 #include "flow/level_messages.h"
+#include "flow/menu_messages.h"
 #include "platform/base/data_directory.h"
 #include "platform/base/frame_loop.h"
 #include "platform/base/local_clock.h"
@@ -108,6 +110,9 @@ bool Runner::Start() {
     std::cerr << "rollbound: " << error << "\n";
     return false;
   }
+  // Proofs are replayed in games of their own, so before this one starts.
+  for (const SavedLevelCheck& check : CheckSavedLevels(options.dataDir, options.contentRoots, false))
+    if (!check.error.empty()) Log::Error("My levels: " + check.error);
   _engine = std::make_unique<Engine>(options);
   if (!_engine->Init(error)) {
     std::cerr << "rollbound: " << error << "\n";
@@ -178,6 +183,11 @@ bool Runner::Start() {
       std::cerr << "rollbound: " << error << "\n";
       return false;
     }
+  }
+  if (_cl.edit) {
+    // Once the scene's components have started, as a menu button would open it.
+    _levelStart = _engine->scene().gameTimers().NextFrame(
+        [file = _cl.editFile] { MessageBroker::Default().Publish(LevelEditorMessage(file)); });
   }
   if (_cl.level || !_cl.map.empty()) {
     const std::string mapPath = GameData::Instance().LevelMapPath();
@@ -305,6 +315,18 @@ void Runner::AdvanceScript(double dt) {
       case ScriptStep::Kind::Replay:
         if (!StepReplay(step)) return;
         break;
+      case ScriptStep::Kind::PointerDown:
+      case ScriptStep::Kind::PointerMove:
+      case ScriptStep::Kind::PointerUp: {
+        InputEventKind kind = step.kind == ScriptStep::Kind::PointerDown ? InputEventKind::PointerDown
+                              : step.kind == ScriptStep::Kind::PointerMove ? InputEventKind::PointerMove
+                                                                            : InputEventKind::PointerUp;
+        _engine->Feed(InputEvent::Pointer(kind, step.points.front()));
+        // One a frame, as a hand moves: the frame sees each press, move and release.
+        ++_scriptStep;
+        _scriptClock = 0;
+        return;
+      }
       case ScriptStep::Kind::Drag:
         if (!StepDrag(step, static_cast<long>(_scriptClock))) {
           _scriptClock += 1;

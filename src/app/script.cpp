@@ -30,6 +30,23 @@ bool ParseDrag(const nlohmann::json& s, ScriptStep& step) {
   }
   return true;
 }
+// {"pointerDown": [x, y]} and its kin; false when the key is there but not a point.
+bool ParsePointer(const nlohmann::json& s, ScriptStep& step, bool& found) {
+  static const std::pair<const char*, ScriptStep::Kind> kinds[] = {{"pointerDown", ScriptStep::Kind::PointerDown},
+                                                                   {"pointerMove", ScriptStep::Kind::PointerMove},
+                                                                   {"pointerUp", ScriptStep::Kind::PointerUp}};
+  for (const auto& [key, kind] : kinds) {
+    if (!s.contains(key)) continue;
+    found = true;
+    const auto& p = s[key];
+    if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) return false;
+    step.kind = kind;
+    step.points = {{p[0].get<float>(), p[1].get<float>()}};
+    step.screen = true;
+    return true;
+  }
+  return true;
+}
 }  // namespace
 
 bool Script::Load(const std::string& file, std::string& error) {
@@ -93,6 +110,11 @@ bool Script::Parse(const std::string& text, const std::string& label, std::strin
         error = where + "\"drag\" needs two or more [x, y] points and optional \"seconds\" (above 0) and \"screen\"";
         return false;
       }
+    } else if (bool pointer = false; !ParsePointer(s, step, pointer) || pointer) {
+      if (step.points.empty()) {
+        error = where + "\"pointerDown\", \"pointerMove\" and \"pointerUp\" need an [x, y] point in screen pixels";
+        return false;
+      }
     } else if (!(text("hold", ScriptStep::Kind::Hold) || text("release", ScriptStep::Kind::Release) ||
                  text("click", ScriptStep::Kind::Click) || text("screenshot", ScriptStep::Kind::Screenshot) ||
                  text("waitFor", ScriptStep::Kind::WaitFor) || text("replay", ScriptStep::Kind::Replay) ||
@@ -105,6 +127,7 @@ bool Script::Parse(const std::string& text, const std::string& label, std::strin
         step.flag = s["windowFocus"].get<bool>();
       } else {
         error = where + "unknown step; use wait, frames, hold, release, click, screenshot, waitFor, replay, drag, "
+                        "pointerDown, pointerMove, pointerUp, "
                         "key, keyDown, keyUp, pad, padDown, padUp, expectFocus or windowFocus (true or false)";
         return false;
       }

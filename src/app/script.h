@@ -26,12 +26,15 @@ namespace rb {
 // (down now, up the next frame, one frame per tap); {"keyDown"/"keyUp": "Right"} and
 // {"padDown"/"padUp": "DpadRight"} hold and let go; a replay with "via": "keys" or "pad"
 // presses each control's first key or pad button instead of setting the control.
+// The pointer as a mouse or finger moves it, at logical screen pixels (1280x720, y down):
+// {"pointerDown": [x, y]}, {"pointerMove": [x, y]}, {"pointerUp": [x, y]}, one a frame.
 // {"expectFocus": "Main/Menu/PlayBtn"} fails the run unless that button has the menu
 // focus; {"windowFocus": false} acts as the window losing (true: regaining) the focus.
 struct ScriptStep {
   enum class Kind {
     Wait, Frames, Hold, Release, Click, Screenshot, WaitFor, Replay,
-    Key, KeyDown, KeyUp, Pad, PadDown, PadUp, ExpectFocus, WindowFocus, Drag
+    Key, KeyDown, KeyUp, Pad, PadDown, PadUp, ExpectFocus, WindowFocus, Drag,
+    PointerDown, PointerMove, PointerUp
   };
   enum class Via { Controls, Keys, Pad };
   Kind kind;
@@ -43,7 +46,7 @@ struct ScriptStep {
   Via via = Via::Controls;  // replay steps
   bool fromLevelStart = false;  // replay steps
   bool flag = false;        // windowFocus
-  std::vector<Vec2> points;  // drag: the pointer's path
+  std::vector<Vec2> points;  // drag: the pointer's path; pointer steps: where it is
   bool screen = false;       // drag: points are screen pixels, not world units
 };
 

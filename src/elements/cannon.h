@@ -24,6 +24,7 @@ class Cannon : public Component {
     t.Field("_bullet", &Cannon::_bullet)
         .Field("spawnPoint", &Cannon::spawnPoint)
         .Field("_interval", &Cannon::_interval)
+        .Range(0.2, 60)
         .Field("_canDestroy", &Cannon::_canDestroy)
         .Field("_col", &Cannon::_col)
         .Field("_explorerTemplate", &Cannon::_explorerTemplate);

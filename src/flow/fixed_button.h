@@ -41,6 +41,8 @@ class FixedButton : public Component {
   // Blocks (true) or unblocks the button; either way it is let go.
   void StopInteractUI(bool interact);
   bool blocked() const { return _interact; }
+  // The input control that holds it too; empty for touch only.
+  const std::string& control() const { return _control; }
 
  protected:
   void Awake() override;

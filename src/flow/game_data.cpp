@@ -38,9 +38,10 @@ void GameData::ResetForTests() {
   GameStorage::ResetForTests();
 }
 
-void GameData::PlayMapOutsideWorlds(const std::string& path) {
+void GameData::PlayMapOutsideWorlds(const std::string& path, const std::string& progressName) {
   _outsideMap = std::make_shared<Map>();
   _outsideMap->endMap = true;
+  _outsideMap->progressName = progressName;
   _curMap = _outsideMap.get();
   _outsideMapPath = path;
 }

@@ -59,8 +59,9 @@ class GameData {
   }
   // Plays the map template `path` (a gallery) in place of a level's. It gets a level
   // record of its own, id 0 and last of the game, so its wins touch no level's progress;
-  // Lv, a saved value, is left as it was.
-  void PlayMapOutsideWorlds(const std::string& path);
+  // Lv, a saved value, is left as it was. A player's level passes its `progressName` (see
+  // Map::progressName) to keep its own stars and best time.
+  void PlayMapOutsideWorlds(const std::string& path, const std::string& progressName = "");
   // The map template of the running level: the one played outside the worlds, else
   // "MyMaps/map_" + Lv.
   std::string LevelMapPath();

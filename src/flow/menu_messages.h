@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace rb {
@@ -27,6 +28,11 @@ struct MenuWorldPopupMessage {
   const bool Gameplay;
 };
 
+// Opens the player's levels.
+struct PopupMyLevelsMessage {
+  static constexpr const char* kMessageName = "PopupMyLevels::Message";
+};
+
 // The ball shop picked a ball: the world menu withdraws its trial offer.
 struct MenuWorldPopupMessageResetGroupBtn {
   static constexpr const char* kMessageName = "MenuWorldPopup::MessageResetGroupBtn";
@@ -50,6 +56,15 @@ struct PopupNotifyReceiveBallMessage {
   static constexpr const char* kMessageName = "PopupNotifyReceiveBall::Message";
   explicit PopupNotifyReceiveBallMessage(std::function<void(bool)> cb) : Cb(std::move(cb)) {}
   const std::function<void(bool)> Cb;
+};
+
+// Opens the level editor on a new level, or on the level or map template file `File`;
+// Resume goes back to the level it was editing (after a test-play).
+struct LevelEditorMessage {
+  static constexpr const char* kMessageName = "LevelEditor::Message";
+  explicit LevelEditorMessage(std::string file = {}, bool resume = false) : File(std::move(file)), Resume(resume) {}
+  const std::string File;
+  const bool Resume;
 };
 
 }  // namespace rb

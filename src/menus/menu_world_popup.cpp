@@ -86,9 +86,11 @@ void MenuWorldPopup::Describe(TypeBuilder<MenuWorldPopup>& t) {
       .Field("_selectLvBtn", &MenuWorldPopup::_selectLvBtn)
       .Field("_selectLvBtn2", &MenuWorldPopup::_selectLvBtn2)
       .Field("_settingBtn", &MenuWorldPopup::_settingBtn)
+      .Field("_editorBtn", &MenuWorldPopup::_editorBtn)
       .Field("_nextBtn", &MenuWorldPopup::_nextBtn)
       .Field("_previousBtn", &MenuWorldPopup::_previousBtn)
       .Field("_ballBtn", &MenuWorldPopup::_ballBtn)
+      .Field("_myLevelsBtn", &MenuWorldPopup::_myLevelsBtn)
       .Field("_nameChapter", &MenuWorldPopup::_nameChapter)
       .Field("_canvas", &MenuWorldPopup::_canvas)
       .Field("_worlds", &MenuWorldPopup::_worlds)
@@ -129,6 +131,7 @@ void MenuWorldPopup::Awake() {
     SetShown(true);
     Show();
   });
+  bag() += broker.Receive<LevelEditorMessage>([this](const LevelEditorMessage&) { SetShown(false); });
   // However a level starts (a menu, --level, the win screen), the menu makes way for it.
   bag() += broker.Receive<ClickPlayMessage>([this](const ClickPlayMessage&) {
     SetShown(false);
@@ -203,7 +206,9 @@ void MenuWorldPopup::Start() {
   connect(_selectLvBtn, [this] { ClickSelectLevel(); });
   connect(_selectLvBtn2, [this] { ClickSelectLevel(); });
   connect(_settingBtn, [] { MessageBroker::Default().Publish(PopupSettingMessage{}); });
+  connect(_editorBtn, [] { MessageBroker::Default().Publish(LevelEditorMessage{}); });
   connect(_ballBtn, [] { MessageBroker::Default().Publish(PopupSelectedBall::Message{}); });
+  connect(_myLevelsBtn, [] { MessageBroker::Default().Publish(PopupMyLevelsMessage{}); });
   connect(_nextBtn, [this] {
     if (_id + 1 >= static_cast<int>(_worldList.size())) return;
     ++_id;

@@ -86,9 +86,11 @@ class MenuWorldPopup : public Component, public ScrollListDataSource {
   Ref<Button> _selectLvBtn;
   Ref<Button> _selectLvBtn2;
   Ref<Button> _settingBtn;
+  Ref<Button> _editorBtn;  // optional: opens the level editor
   Ref<Button> _nextBtn;
   Ref<Button> _previousBtn;
   Ref<Button> _ballBtn;
+  Ref<Button> _myLevelsBtn;  // optional
   Ref<Text> _nameChapter;
   Ref<Canvas> _canvas;
   // World records in menu order, world 1 first.

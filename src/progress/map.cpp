@@ -10,10 +10,14 @@ void Map::Describe(TypeBuilder<Map>& t) {
   t.Field("endMap", &Map::endMap);
 }
 
-std::string Map::StarKey() const { return "Star_Level_" + std::to_string(id); }
+std::string Map::StarKey() const {
+  return progressName.empty() ? "Star_Level_" + std::to_string(id) : "Star_UserLevel_" + progressName;
+}
 std::string Map::UnlockKey() const { return "Unlock_Level_" + std::to_string(id); }
 std::string Map::RewardFirstTimeKey() const { return "firstReward_" + std::to_string(id); }
-std::string Map::BestTimeKey() const { return "Time_Level_" + std::to_string(id); }
+std::string Map::BestTimeKey() const {
+  return progressName.empty() ? "Time_Level_" + std::to_string(id) : "Time_UserLevel_" + progressName;
+}
 
 IntReactiveProperty& Map::star() {
   if (!_star) _star.emplace(StarKey(), -1, nullptr, StoredRange{-1, 2});

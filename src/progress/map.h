@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "core/reactive_property.h"
 #include "platform/scene/type_builder.h"
@@ -16,6 +17,9 @@ class Map {
  public:
   int id = 0;
   bool endMap = false;  // the last level of the whole game: winning it opens nothing
+  // A player's level keeps its stars and best time under its own name ("Star_UserLevel_" +
+  // name); empty for the game's levels.
+  std::string progressName;
 
   static void Describe(TypeBuilder<Map>& t);
 

@@ -13,47 +13,10 @@
 #include "platform/base/log.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/scene.h"
+#include "support/script_run.h"
 
 namespace rb {
 namespace {
-
-// The repository root: the script's replay steps name files from there.
-std::filesystem::path RepoRoot() { return std::filesystem::path(RB_FIXTURES_DIR).parent_path().parent_path(); }
-
-class WorkingDirectory {
- public:
-  explicit WorkingDirectory(const std::filesystem::path& dir) : _old(std::filesystem::current_path()) {
-    std::filesystem::current_path(dir);
-  }
-  ~WorkingDirectory() { std::filesystem::current_path(_old); }
-
- private:
-  std::filesystem::path _old;
-};
-
-// Runs a script as `rollbound --headless --script` does on a fresh install.
-struct ScriptRun {
-  nlohmann::json report;
-  std::vector<std::string> log;
-  int code = -1;
-};
-
-ScriptRun RunScript(const char* file, const std::filesystem::path& dataDir = {}) {
-  WorkingDirectory root(RepoRoot());
-  ScriptRun run;
-  Subscription sink = Log::AddCaptureSink([&run](LogLevel, std::string_view text) { run.log.emplace_back(text); });
-  CommandLine cl;
-  cl.headless = true;
-  cl.scriptFile = file;
-  cl.dataDir = dataDir.string();
-  Runner runner(cl);
-  if (!runner.Start()) return run;
-  testing::internal::CaptureStdout();
-  run.code = runner.Run();
-  testing::internal::GetCapturedStdout();
-  run.report = runner.Report();
-  return run;
-}
 
 // tests/scripts/full_run.json, as `rollbound --headless --script` runs it on a fresh
 // install: level 1 won from the world menu, next, every life of level 2 lost off

@@ -27,6 +27,7 @@ HeadlessGame::HeadlessGame(Options options) : _report(std::make_unique<RunReport
   engineOptions.contentRoots = options.contentRoots.empty() ? ContentRoots("") : options.contentRoots;
   if (!options.contentRoots.empty()) engineOptions.contentRoots.push_back(RB_GENERATED_DIR);
   engineOptions.seed = options.seed;
+  engineOptions.dataDir = options.dataDir;
   _engine = std::make_unique<Engine>(engineOptions);
   std::string error;
   [[maybe_unused]] bool ok = _engine->Init(error);

@@ -22,6 +22,7 @@ class HeadlessGame {
     std::vector<std::filesystem::path> contentRoots;  // empty: the game's content folder
     unsigned seed = 1;
     bool offscreen = false;  // draw into an offscreen surface (for pixel checks)
+    std::filesystem::path dataDir{};  // empty: an in-memory store and no data directory
   };
   HeadlessGame();
   explicit HeadlessGame(Options options);

@@ -27,7 +27,9 @@ std::optional<fs::path> Resources::Locate(const std::string& resourcePath, const
   return std::nullopt;
 }
 
-bool Resources::Exists(const std::string& resourcePath) const { return Locate(resourcePath).has_value(); }
+bool Resources::Exists(const std::string& resourcePath) const {
+  return _served.count(resourcePath) || Locate(resourcePath).has_value();
+}
 
 std::vector<std::string> Resources::List(const std::string& folder, const std::string& extension) const {
   std::set<std::string> found;
@@ -43,11 +45,13 @@ std::vector<std::string> Resources::List(const std::string& folder, const std::s
 }
 
 std::string Resources::FileLabel(const std::string& resourcePath) const {
+  if (auto it = _served.find(resourcePath); it != _served.end()) return it->second.fileLabel;
   if (auto p = Locate(resourcePath)) return p->string();
   return resourcePath + ".json";
 }
 
 std::shared_ptr<const nlohmann::json> Resources::Json(const std::string& resourcePath, JsonError* error) {
+  if (auto it = _served.find(resourcePath); it != _served.end()) return it->second.document;
   if (auto it = _json.find(resourcePath); it != _json.end()) return it->second;
   auto file = Locate(resourcePath);
   if (!file) {
@@ -332,28 +336,32 @@ std::vector<JsonError> Resources::ValidateAll() {
       bool isTemplate = json->is_object() && (json->contains("components") || json->contains("children") ||
                                               json->contains("template"));
       if (!isTemplate) continue;
-      std::vector<JsonError> errors;
-      auto tree = Template(resourcePath, errors);
-      if (tree) {
-        Scene scratch;
-        scratch.SetService<Resources>(this);
-        Builder builder{scratch, *this, errors, {}, true};
-        LoadContext ctx;
-        ctx.file = FileLabel(resourcePath);
-        ctx.errors = &errors;
-        ctx.deferred = &builder.deferred;
-        ctx.resources = this;
-        ctx.validateOnly = true;
-        scratch.BeginInstance();
-        GameObject* built = builder.Build(*tree, nullptr, ctx);
-        for (auto& resolve : builder.deferred) resolve();
-        scratch.AbandonInstance();
-        if (built) scratch.DiscardInstance(*built);
-      }
+      auto errors = ValidateTemplate(resourcePath);
       all.insert(all.end(), errors.begin(), errors.end());
     }
   }
   return DistinctErrors(all);
+}
+
+std::vector<JsonError> Resources::ValidateTemplate(const std::string& resourcePath) {
+  std::vector<JsonError> errors;
+  auto tree = Template(resourcePath, errors);
+  if (!tree) return errors;
+  Scene scratch;
+  scratch.SetService<Resources>(this);
+  Builder builder{scratch, *this, errors, {}, true};
+  LoadContext ctx;
+  ctx.file = FileLabel(resourcePath);
+  ctx.errors = &errors;
+  ctx.deferred = &builder.deferred;
+  ctx.resources = this;
+  ctx.validateOnly = true;
+  scratch.BeginInstance();
+  GameObject* built = builder.Build(*tree, nullptr, ctx);
+  for (auto& resolve : builder.deferred) resolve();
+  scratch.AbandonInstance();
+  if (built) scratch.DiscardInstance(*built);
+  return errors;
 }
 
 bool Resources::ReadRecordFile(const std::string& resourcePath,
@@ -377,6 +385,24 @@ bool Resources::ReadRecordFile(const std::string& resourcePath,
     return false;
   }
   return true;
+}
+
+void Resources::ServeDocument(const std::string& resourcePath, nlohmann::json document, std::string fileLabel) {
+  StopServing(resourcePath);
+  _served[resourcePath] = {std::make_shared<const nlohmann::json>(std::move(document)), std::move(fileLabel)};
+}
+
+void Resources::StopServing(const std::string& resourcePath) {
+  // What was built from an earlier document must not outlive it.
+  _served.erase(resourcePath);
+  _json.erase(resourcePath);
+  _templates.erase(resourcePath);
+  _instanceLabels.erase(resourcePath);
+}
+
+std::shared_ptr<const nlohmann::json> Resources::ServedDocument(const std::string& resourcePath) const {
+  auto it = _served.find(resourcePath);
+  return it == _served.end() ? nullptr : it->second.document;
 }
 
 void Resources::ClearCache() {

@@ -74,6 +74,16 @@ class Resources {
   // component and reference without keeping anything. Returns every distinct error found,
   // once, with how many times it was found.
   std::vector<JsonError> ValidateAll();
+  // The same checks for one template.
+  std::vector<JsonError> ValidateTemplate(const std::string& resourcePath);
+
+  // Serves `document` as the resource `resourcePath`, named `fileLabel` in messages: a
+  // template read from outside the content folders (a player's level). Replaces what was
+  // served there before; kept across ClearCache.
+  void ServeDocument(const std::string& resourcePath, nlohmann::json document, std::string fileLabel);
+  void StopServing(const std::string& resourcePath);
+  // The document served at `resourcePath`, or null when it is none.
+  std::shared_ptr<const nlohmann::json> ServedDocument(const std::string& resourcePath) const;
 
   void ClearCache();
   // How the file of a resource path is named in messages ("content/MyMaps/map_3.json").
@@ -97,6 +107,11 @@ class Resources {
   // FileLabel of each template instantiated: a spawn looks nothing up on disk.
   std::map<std::string, std::string, std::less<>> _instanceLabels;
   std::map<std::string, std::shared_ptr<void>> _records;
+  struct Served {
+    std::shared_ptr<const nlohmann::json> document;
+    std::string fileLabel;
+  };
+  std::map<std::string, Served, std::less<>> _served;
 };
 
 }  // namespace rb

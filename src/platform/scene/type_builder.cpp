@@ -7,6 +7,17 @@
 
 namespace rb {
 
+namespace detail {
+bool CheckFieldRange(const nlohmann::json& value, double min, double max, LoadContext& ctx) {
+  if (!value.is_number()) return true;
+  double v = value.get<double>();
+  if (v >= min && v <= max) return true;
+  ctx.Error("expected a number from " + nlohmann::json(min).dump() + " to " + nlohmann::json(max).dump() + ", got " +
+            value.dump());
+  return false;
+}
+}  // namespace detail
+
 bool ReadFields(void* owner, const std::vector<FieldInfo>& fields, const nlohmann::json& object, LoadContext& ctx,
                 const std::vector<std::string>& ignoredKeys) {
   bool ok = true;

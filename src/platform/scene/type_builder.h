@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/scene/field_traits.h"
@@ -17,7 +19,24 @@ struct FieldInfo {
   std::function<bool(void* owner, const nlohmann::json&, LoadContext&)> read;
   // Fills out, which comes in null.
   std::function<void(const void* owner, nlohmann::json& out)> write;
+  // An enum's names, in order; empty for other types.
+  std::vector<std::string> choices;
+  // The values a number may take, when narrower than its type's (see TypeBuilder::Range).
+  std::optional<double> min, max;
 };
+
+namespace detail {
+template <typename F>
+std::vector<std::string> FieldChoices() {
+  std::vector<std::string> names;
+  // Enums read through their own traits (no name list) offer no choices.
+  if constexpr (std::is_enum_v<F> && requires { EnumNames<F>::List(); })
+    for (const char* n : EnumNameList<F>()) names.emplace_back(n);
+  return names;
+}
+// A value of a ranged field outside [min, max] is a load error, as a wrong type is.
+bool CheckFieldRange(const nlohmann::json& value, double min, double max, LoadContext& ctx);
+}  // namespace detail
 
 // Collects the field list of T. A type describes itself once:
 //   static void Describe(TypeBuilder<Spike>& t) { t.Field("_damage", &Spike::_damage); }
@@ -34,7 +53,20 @@ class TypeBuilder {
         },
         [member](const void* owner, nlohmann::json& out) {
           FieldTraits<F>::Write(static_cast<const T*>(owner)->*member, out);
-        }});
+        },
+        detail::FieldChoices<F>(), std::nullopt, std::nullopt});
+    return *this;
+  }
+  // Narrows the last field added (a number) to [min, max]: loading refuses values outside,
+  // and editors step within it.
+  TypeBuilder& Range(double min, double max) {
+    FieldInfo& field = fields.back();
+    field.min = min;
+    field.max = max;
+    auto read = field.read;
+    field.read = [read, min, max](void* owner, const nlohmann::json& j, LoadContext& ctx) {
+      return read(owner, j, ctx) && detail::CheckFieldRange(j, min, max, ctx);
+    };
     return *this;
   }
   // Takes the fields of a described base type.
@@ -53,7 +85,8 @@ class TypeBuilder {
           },
           [write](const void* owner, nlohmann::json& out) {
             write(static_cast<const B*>(static_cast<const T*>(owner)), out);
-          }});
+          },
+          f.choices, f.min, f.max});
     }
     return *this;
   }
