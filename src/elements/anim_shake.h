@@ -1,5 +1,7 @@
 #pragma once
 
+#include "progress/assist_settings.h"
+
 #include "platform/scene/component.h"
 #include "platform/scene/type_builder.h"
 #include "platform/tween/ease.h"
@@ -12,7 +14,7 @@ namespace rb {
 // the player chose less shake.
 class AnimShake : public Component {
  public:
-  static constexpr float kCalmShare = 0.25f;
+  static constexpr float kCalmShare = AssistSettings::kCalmShakeShare;
   static void Describe(TypeBuilder<AnimShake>& t) {
     t.Field("_ease", &AnimShake::_ease)
         .Field("_zRotate", &AnimShake::_zRotate)

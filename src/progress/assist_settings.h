@@ -20,6 +20,8 @@ class AssistSettings {
   static BoolReactiveProperty& HighContrast();
   // Calmer shakes and no fast flashing. "AssistReducedMotion".
   static BoolReactiveProperty& ReducedMotion();
+  // How far a shake reaches when the player asked for calmer ones.
+  static constexpr float kCalmShakeShare = 0.25f;
   // The on-screen hold buttons' size in percent: 100, 125 or 150. "AssistButtonSize".
   static IntReactiveProperty& ButtonSize();
   // The on-screen hold buttons' opacity in percent of their authored alpha: 100, 200,

@@ -217,7 +217,7 @@ double Engine::IdleTime() const {
   double wait = std::min(kMaxIdleWait, _scene->realTimers().TimeToNext());
   double scale = std::max(0.0, t.timeScale) * std::max(0.0, t.speed);
   if (scale > 0) wait = std::min(wait, _scene->gameTimers().TimeToNext() / scale);
-  return wait;
+  return std::min(wait, _tweens->TimeToNextStart(scale));
 }
 
 void Engine::WaitForEvent(double seconds) {

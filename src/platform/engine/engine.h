@@ -63,11 +63,11 @@ class Engine {
   bool PumpEvents();
   // Seconds of real time a window may wait for an event before the next frame is due:
   // 0 while the picture changes, a redraw, reload or sound is pending or input is held; else
-  // until the next timer, at most kMaxIdleWait. Headless and offscreen runs never wait.
+  // until the next timer or tween start, at most kMaxIdleWait. Headless and offscreen runs never wait.
   double IdleTime() const;
   // Blocks until an event is queued (left for PumpEvents) or `seconds` pass.
   void WaitForEvent(double seconds);
-  // Work on no timer (a frame callback, a tween's delay) still runs this often when idle.
+  // Work on no timer (a frame callback) still runs this often when idle.
   static constexpr double kMaxIdleWait = 0.1;
   // Feeds one input event (pointer events go to the UI first).
   void Feed(const InputEvent& event);

@@ -48,7 +48,12 @@ bool TweenAnimation::EnsureTween() {
     case TweenAnimationType::Scale: h = DoScale(t, _endValue, _duration); break;
     case TweenAnimationType::PunchPosition: h = DoPunchPosition(t, _endValue, _duration, _vibrato, _elasticity); break;
     case TweenAnimationType::PunchScale: h = DoPunchScale(t, _endValue, _duration, _vibrato, _elasticity); break;
-    case TweenAnimationType::ShakePosition: h = DoShakePosition(t, _endValue, _duration, _vibrato, _randomness); break;
+    case TweenAnimationType::ShakePosition: {
+      const TweenEngine* tweens = TweenEngine::Of(scene());
+      const float share = tweens ? tweens->shakeShare : 1.0f;
+      h = DoShakePosition(t, _endValue * share, _duration, _vibrato, _randomness);
+      break;
+    }
     case TweenAnimationType::Fade:
     case TweenAnimationType::Color: {
       auto* target = gameObject().GetComponent<IColorTarget>();

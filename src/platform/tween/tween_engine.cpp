@@ -1,6 +1,7 @@
 #include "platform/tween/tween_engine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/scene/scene.h"
 
@@ -26,6 +27,17 @@ TweenHandle TweenEngine::Add(std::shared_ptr<Tween> tween) {
   tween->_delayLeft = tween->_delay;
   (_updating ? _added : _tweens).push_back(std::move(tween));
   return handle;
+}
+
+double TweenEngine::TimeToNextStart(double gameScale) const {
+  double next = std::numeric_limits<double>::infinity();
+  for (const auto* list : {&_tweens, &_added})
+    for (const auto& t : *list) {
+      if (t->_started || !t->IsPlaying() || t->_inSequence) continue;
+      if (t->_realClock) next = std::min(next, t->_delayLeft);
+      else if (gameScale > 0) next = std::min(next, t->_delayLeft / gameScale);
+    }
+  return next;
 }
 
 void TweenEngine::Detach(Tween& tween) { tween._inSequence = true; }

@@ -37,8 +37,14 @@ class TweenEngine {
   int Play(std::string_view id);
   // Tweens alive (including paused and kept completed ones).
   std::size_t Count() const;
+  // Real seconds until a playing tween ends its delay and starts to move (a still screen
+  // may sleep until then); infinity when none waits. `gameScale` turns game time to real.
+  double TimeToNextStart(double gameScale) const;
 
   std::uint32_t NextSeed();
+
+  // How far authored shakes reach, 0..1: players may ask for calmer ones.
+  float shakeShare = 1;
 
  private:
   friend class Sequence;

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -78,6 +81,25 @@ TEST_F(TweenAnimationTest, PlayPauseRewindAndKill) {
   a.DoRestart();  // made again from where it stands
   Seconds(1.5);
   EXPECT_EQ(o.transform().localEulerAngles().z, 90);
+}
+
+// An authored shake reaches only the engine's shake share of its strength (calm players).
+TEST_F(TweenAnimationTest, ShakeReachesTheEnginesShareOfItsStrength) {
+  float reach[2] = {0, 0};
+  for (int calm : {0, 1}) {
+    engine.shakeShare = calm ? 0.25f : 1.0f;
+    GameObject& o = scene.CreateObject("o");
+    Load(o, {{"_type", "ShakePosition"}, {"_endValue", {0.8, 0, 0}}, {"_duration", 1}, {"_vibrato", 20}});
+    for (int i = 0; i < 60; ++i) {
+      Frames(1);
+      reach[calm] = std::max(reach[calm], std::abs(o.transform().localPosition().x));
+    }
+    scene.Destroy(o);
+    Frames(1);
+  }
+  EXPECT_GT(reach[0], 0.4f);
+  EXPECT_GT(reach[1], 0.0f) << "it still shakes";
+  EXPECT_LE(reach[1], 0.2f + 1e-5f) << "a quarter of 0.8 at most";
 }
 
 TEST_F(TweenAnimationTest, FadeNeedsAColourTarget) {

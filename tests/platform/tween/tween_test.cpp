@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 #include <vector>
 
@@ -107,6 +109,23 @@ TEST_F(TweenTest, DelayWaitsAndReadsTheStartWhenItEnds) {
   EXPECT_NEAR(o.transform().localPosition().x, 3, 1e-4f);
   Seconds(0.5);
   EXPECT_EQ(o.transform().localPosition().x, 4);
+}
+
+// A still screen sleeps until the first delayed tween starts: game-clock delays stretch
+// with the time scale, real-clock ones do not; started or paused tweens wait for nothing.
+TEST_F(TweenTest, TimeToNextStartIsTheShortestDelayLeftInRealTime) {
+  GameObject& o = scene.CreateObject("o");
+  EXPECT_EQ(engine.TimeToNextStart(1), std::numeric_limits<double>::infinity());
+  TweenHandle game = DoLocalMove(o.transform(), {1, 0, 0}, 1).SetDelay(0.5);
+  TweenHandle real = DoLocalMove(o.transform(), {1, 0, 0}, 1).SetDelay(0.8).SetUpdate(true);
+  EXPECT_DOUBLE_EQ(engine.TimeToNextStart(1), 0.5);
+  EXPECT_DOUBLE_EQ(engine.TimeToNextStart(0.25), 0.8) << "0.5 s of game time is 2 s of real time";
+  EXPECT_DOUBLE_EQ(engine.TimeToNextStart(0), 0.8) << "a stopped game clock never starts a game tween";
+  Frames(40);  // 0.667 s: the game tween moves, the real one has 0.133 s left
+  EXPECT_NEAR(engine.TimeToNextStart(1), 0.8 - 40.0 / 60, 1e-9);
+  real.Pause();
+  EXPECT_EQ(engine.TimeToNextStart(1), std::numeric_limits<double>::infinity());
+  (void)game;
 }
 
 TEST_F(TweenTest, TimeScaleZeroFreezesGameClockTweensOnly) {
