@@ -236,9 +236,9 @@ void Runner::TrackStateHashes() {
   if (_scriptHashChecker && !_scriptHashChecker->diverged() && _scriptReplayRunning &&
       !_scriptHashChecker->AfterFrame(_engine->scene(), _frame - _scriptReplayStart,
                                       _engine->fixedStepsRun() - _scriptReplaySteps))
-    // Not an error: a level reached through menus and earlier levels meets a random
-    // generator and a physics world that have been used, which a direct start has not.
-    _replayMismatches.push_back(_script.steps()[_scriptStep].text + ": " + _scriptHashChecker->mismatch());
+    // Every level start is as fresh as a direct one, so a difference is a fault.
+    _errors.push_back("script: replay " + _script.steps()[_scriptStep].text + " no longer matches at " +
+                      _scriptHashChecker->mismatch());
   const long steps = _engine->fixedStepsRun() - _stepsAtStart;
   if (!_cl.recordFile.empty()) _hashRecorder.AfterFrame(_engine->scene(), _frame, steps);
   if (_hashChecker.diverged()) return;
@@ -521,7 +521,6 @@ nlohmann::json Runner::Report() const {
   if (!_replay.checkpoints().empty()) report["hashesChecked"] = _hashChecker.checked();
   if (!_logErrors.empty()) report["contentErrors"] = _logErrors;
   for (auto it = _report->values().begin(); it != _report->values().end(); ++it) report[it.key()] = it.value();
-  if (!_replayMismatches.empty()) report["replayMismatches"] = _replayMismatches;
   if (!_errors.empty()) report["errors"] = _errors;
   return report;
 }

@@ -112,7 +112,6 @@ class Runner {
   std::vector<std::string> _logErrors;
   bool _won = false;
   std::vector<std::string> _errors;
-  std::vector<std::string> _replayMismatches;  // where a script's replay steps left their recordings
   bool _hasScript = false;
   Subscription _spy;
   Subscription _logSink;

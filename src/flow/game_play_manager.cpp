@@ -175,14 +175,29 @@ void GamePlayManager::Play() {
 void GamePlayManager::Replay() {
   Log::Info("Replay GameplayManager");
   Clear();
-  _pendingPlay = scene().gameTimers().NextFrame([this] { Play(); });
+  PlayOnceCleared();
+}
+
+void GamePlayManager::PlayOnceCleared() {
+  // A click handled before the timers would otherwise build the new level in the frame the
+  // old one is still alive, and its physics would not start as fresh as a direct start's.
+  _pendingPlay = scene().gameTimers().NextFrame([this] {
+    if (_leavingMap || _leavingBall) PlayOnceCleared();
+    else Play();
+  });
 }
 
 void GamePlayManager::Clear() {
   // Forget them now: they stay alive until the end of the frame.
-  if (MapManager* map = _mapManager.Get()) scene().Destroy(map->gameObject());
+  if (MapManager* map = _mapManager.Get()) {
+    _leavingMap = map->gameObject().handle();
+    scene().Destroy(map->gameObject());
+  }
   _mapManager.target.Reset();
-  if (GameObject* ball = _player.Get()) scene().Destroy(*ball);
+  if (GameObject* ball = _player.Get()) {
+    _leavingBall = ball->handle();
+    scene().Destroy(*ball);
+  }
   _player.Reset();
 }
 

@@ -44,6 +44,8 @@ class GamePlayManager : public Component {
   void ResetLevelState();
   void LogLevelStart(const char* from);
   bool LoadMap();
+  // Plays in the first frame after the cleared map and ball are freed.
+  void PlayOnceCleared();
 
   Ref<MapManager> _mapManager;
   Handle<GameObject> _player;
@@ -52,6 +54,9 @@ class GamePlayManager : public Component {
   bool _revive = false;
   // The Play a Replay waits for; a second Replay in the same frame replaces it.
   Subscription _pendingPlay;
+  // What Clear destroyed, alive until the end of its frame.
+  Handle<GameObject> _leavingMap;
+  Handle<GameObject> _leavingBall;
 };
 
 }  // namespace rb
