@@ -1,16 +1,21 @@
 #include "app/run_recorder.h"
 
+#include <algorithm>
+
+#include "platform/base/local_clock.h"
+#include "platform/input/control_binding.h"
 #include "platform/input/input_system.h"
 
 namespace rb {
 
 void RunRecorder::BeginFrame(long frame, double dt, const InputSystem& input) {
   std::map<std::string, bool> held;
-  for (const std::string& name : input.ControlNames()) held[name] = input.ControlHeld(name);
+  for (const std::string& name : input.ControlNames())
+    if (name != kBugReportControl) held[name] = input.ControlHeld(name);
   _lastFrame = frame;
   _lastDt = dt;
   _lastHeld = held;
-  if (!_running) return;
+  if (!_running || _ended) return;
   const long at = frame - _startFrame;
   _input.RecordFrameTime(at, dt);
   RecordHeld(at, held);
@@ -18,10 +23,12 @@ void RunRecorder::BeginFrame(long frame, double dt, const InputSystem& input) {
 
 void RunRecorder::LevelStarted(long frame, int level, const std::string& map, const std::string& mapHash) {
   _running = true;
+  _ended = false;
   _level = level;
   _startFrame = frame;
   _input = Replay{};
   _input.SetLevel(map, mapHash);
+  _startedAt = FormatLocalDateTime(LocalClock::Current().Now());
   _save = std::move(_pendingSave);
   _pendingSave.clear();
   _recordedHeld.clear();
@@ -29,6 +36,12 @@ void RunRecorder::LevelStarted(long frame, int level, const std::string& map, co
   const bool begun = _lastFrame == frame;
   _input.RecordFrameTime(0, begun ? _lastDt : 1.0 / 60);
   if (begun) RecordHeld(0, _lastHeld);
+}
+
+void RunRecorder::LevelEnded(long lastFrame) {
+  if (!_running || _ended) return;
+  _ended = true;
+  _endFrame = std::max(_startFrame, lastFrame);
 }
 
 void RunRecorder::RecordHeld(long at, const std::map<std::string, bool>& held) {

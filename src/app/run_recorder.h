@@ -12,10 +12,11 @@ namespace rb {
 class InputSystem;
 
 // The level run being played, kept from its level's start so it can be played again
-// (a bug report, a rewind): every change of the named controls by frame, each frame's time
-// step, the run's seed and the save as it was when the level began. Frame 0 is the frame the
-// level started in, as in a recording made with --level. The runner owns it and offers it to
-// the scene as a service (scene.Service<RunRecorder>()), window and headless alike.
+// (a bug report, a rewind): every change of the named controls (but the bug report's) by
+// frame, each frame's time step, the run's seed, the local time and the save as they were
+// when the level began. Frame 0 is the frame the level started in, as in a recording made
+// with --level. The runner owns it and offers it to the scene as a service
+// (scene.Service<RunRecorder>()), window and headless alike.
 class RunRecorder {
  public:
   explicit RunRecorder(std::uint32_t seed) : _seed(seed) {}
@@ -31,22 +32,33 @@ class RunRecorder {
   // file's stamp.
   void LevelStarted(long frame, int level, const std::string& map, const std::string& mapHash);
 
-  // True once a level has started.
+  // The level's map is being cleared: frames after `lastFrame` (a process frame) are not
+  // part of the run. The run is kept until the next level starts.
+  void LevelEnded(long lastFrame);
+
+  // True once a level has started (and after it ended, until the next starts).
   bool running() const { return _running; }
+  // True once the level run ended.
+  bool ended() const { return _ended; }
   std::uint32_t seed() const { return _seed; }
   int level() const { return _level; }
   // The run's inputs and frame times from its level's start, stamped with its map.
   const Replay& input() const { return _input; }
   // The save's values as they were when the level began.
   const StoreSnapshot& saveAtStart() const { return _save; }
-  // Frames recorded from the level's start (the start frame included).
-  long frames() const { return _running ? _lastFrame - _startFrame + 1 : 0; }
+  // The local date and time the level started at ("2025-01-01 09:00:00").
+  const std::string& startedAt() const { return _startedAt; }
+  // Frames of the run from the level's start (the start frame included). input() may hold
+  // changes of one frame more when the level ended before that frame's steps.
+  long frames() const { return _running ? (_ended ? _endFrame : _lastFrame) - _startFrame + 1 : 0; }
 
  private:
   void RecordHeld(long at, const std::map<std::string, bool>& held);
 
   std::uint32_t _seed;
   bool _running = false;
+  bool _ended = false;
+  long _endFrame = 0;  // last process frame of an ended run
   int _level = 0;
   long _startFrame = 0;
   long _lastFrame = -1;  // process frame of the last BeginFrame
@@ -54,6 +66,7 @@ class RunRecorder {
   std::map<std::string, bool> _lastHeld;  // of the last BeginFrame
   std::map<std::string, bool> _recordedHeld;  // as the recording has them
   Replay _input;
+  std::string _startedAt;
   StoreSnapshot _pendingSave;
   StoreSnapshot _save;
 };

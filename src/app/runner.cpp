@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/bug_report.h"
+#include "app/bug_report_writer.h"
 #include "app/content_roots.h"
 #include "app/fresh_level_start.h"
 #include "app/game_report.h"
@@ -16,9 +18,13 @@
 #include "app/overview.h"
 #include "app/register_app_components.h"
 #include "app/replay_level_check.h"
+#include "app/reproduction.h"
+#include "app/run_end_state.h"
 #include "app/run_recorder.h"
 #include "core/message_broker.h"
 #include "flow/game_data.h"
+#include "flow/bug_report_messages.h"
+#include "flow/screen_messages.h"
 #include "flow/level_messages.h"
 #include "progress/map.h"
 #include "platform/base/data_directory.h"
@@ -29,11 +35,13 @@
 #include "platform/base/settings.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/run_report.h"
+#include "platform/input/control_binding.h"
 #include "platform/input/input_system.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_device.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/resources.h"
+#include "platform/scene/string_table.h"
 #include "platform/store/store_snapshot.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -50,6 +58,7 @@ constexpr long kDefaultHeadlessFrames = 600;
 constexpr std::size_t kMaxReportedMessages = 5000;
 // Above the UI canvases: the counter is read over menus too.
 constexpr int kFpsOverlayOrder = 1 << 30;
+constexpr int kNoticeOverlayOrder = kFpsOverlayOrder + 1;
 
 // What the player can see: active, under no switched-off canvas. Screens hide by
 // disabling their canvas, so their buttons stay active while hidden.
@@ -71,6 +80,12 @@ Runner::~Runner() {
   _spy.Dispose();
   _logSink.Dispose();
   _fpsOverlay.Dispose();
+  _noticeOverlay.Dispose();
+  // They reach the engine, which goes first.
+  _levelEnded.Dispose();
+  _levelBuilding.Dispose();
+  _freshLevelStarts.Dispose();
+  _bugReportAsked.Dispose();
   _gameReport.reset();
   _engine.reset();
   ResetGameState();
@@ -86,6 +101,16 @@ bool Runner::Start() {
       return false;
     }
     _hasScript = true;
+  }
+  if (!_cl.reproduceFile.empty()) {
+    auto report = PrepareReproduction(_cl, error);
+    if (!report) {
+      std::cerr << "rollbound: " << error << "\n";
+      return false;
+    }
+    _reproduction = std::make_unique<BugReport>(std::move(*report));
+    _replay = _reproduction->input;
+    _replaying = true;
   }
   EngineOptions options;
   options.contentRoots = ContentRoots(_cl.contentDir);
@@ -118,6 +143,11 @@ bool Runner::Start() {
     std::cerr << "rollbound: " << error << "\n";
     return false;
   }
+  // The player's save as their level found it, before any screen reads it.
+  if (_reproduction && !RestoreStoreSnapshot(_engine->store(), _reproduction->save)) {
+    std::cerr << "rollbound: " << _cl.reproduceFile << ": the report's save could not be set up\n";
+    return false;
+  }
   _engine->scene().SetService<RunReport>(_report.get());
   BindGameServices(*_engine);
   _gameReport->Follow(*_engine, *_report);
@@ -134,12 +164,28 @@ bool Runner::Start() {
     GameData& data = GameData::Instance();
     const std::string map = data.LevelMapPath();
     const Map* record = data.CurrentMap();
+    _levelResult = "playing";
+    _levelEnd.reset();
     _runRecorder->LevelStarted(_lastLevelStartFrame, record && record->id != 0 ? data.Lv().Value() : 0, map,
                                LevelContentHash(_engine->resources(), map));
     // Every level run meets the fixed steps as one started at launch does, so a run
     // recorded from a menu, a Next or a Replay plays back the same when started directly.
     _engine->SetFixedStepBacklog(kLevelStartBacklog);
   });
+  _levelEnded = MessageBroker::Default().Receive<LevelEndedMessage>([this](const LevelEndedMessage&) {
+    // Ended by a click before this frame's steps, the run is as the last frame left it.
+    const bool stepped = _inEngineFrame && _engine->fixedStepsRun() != _stepsAtFrameStart;
+    _runRecorder->LevelEnded(stepped ? _frame : _frame - 1);
+    _levelEnd = LevelRunEnd();
+  });
+  _bugReportAsked = MessageBroker::Default().Receive<BugReportMessage>([this](const BugReportMessage&) {
+    _bugReportWanted = true;
+  });
+  {
+    RenderSystem& render = _engine->renderSystem();
+    _noticeOverlay = render.AddOverlay(kNoticeOverlayOrder,
+                                       [this, &render](RenderDevice& device) { _notice.Draw(device, render.defaultFontPath()); });
+  }
   if (_cl.showFps) {
     RenderSystem& render = _engine->renderSystem();
     _fpsOverlay = render.AddOverlay(kFpsOverlayOrder,
@@ -159,14 +205,21 @@ bool Runner::Start() {
     }
     LocalClock::Set(_clock.get());
   }
-  if (!_cl.replayFile.empty() && !_replay.Load(_cl.replayFile, error)) {
-    std::cerr << "rollbound: " << error << "\n";
-    return false;
+  if (!_cl.replayFile.empty()) {
+    if (!_replay.Load(_cl.replayFile, error)) {
+      std::cerr << "rollbound: " << error << "\n";
+      return false;
+    }
+    _replaying = true;
   }
   _spy = MessageBroker::Default().ReceiveAll([this](std::type_index type, const void*) {
     // A runaway publisher must not make the report unbounded.
     if (_messages.size() < kMaxReportedMessages) _messages.push_back(MessageBroker::TypeName(type));
-    if (type == std::type_index(typeid(PopupWin::Message))) _won = true;
+    if (type == std::type_index(typeid(PopupWin::Message))) {
+      _won = true;
+      _levelResult = "won";
+    }
+    if (type == std::type_index(typeid(PopupLoseMessage))) _levelResult = "lost";
   });
   _logSink = Log::AddCaptureSink([this](LogLevel level, std::string_view text) {
     if (level == LogLevel::Error && _logErrors.size() < kMaxReportedMessages) _logErrors.emplace_back(text);
@@ -194,7 +247,8 @@ bool Runner::Start() {
   }
   if (_cl.level || !_cl.map.empty()) {
     const std::string mapPath = GameData::Instance().LevelMapPath();
-    if (!_cl.replayFile.empty() && !ReplayFitsLevel(_replay, _cl.replayFile, _engine->resources(), mapPath, error)) {
+    const std::string& label = _reproduction ? _cl.reproduceFile : _cl.replayFile;
+    if (_replaying && !ReplayFitsLevel(_replay, label, _engine->resources(), mapPath, error)) {
       std::cerr << "rollbound: " << error << "\n";
       return false;
     }
@@ -213,7 +267,7 @@ void Runner::ApplyInputForFrame() {
 
 double Runner::FrameTime(double measured) {
   // A replay runs the frames it was recorded with, so it meets the fixed steps the same way.
-  double dt = _cl.replayFile.empty() ? measured : _replay.FrameTimeAt(_frame).value_or(Time::kHeadlessFrame);
+  double dt = _replaying ? _replay.FrameTimeAt(_frame).value_or(Time::kHeadlessFrame) : measured;
   // Frames of 1/60 s are what a recording without frame times means.
   if (!_cl.recordFile.empty() && (_recording.hasFrameTimes() || dt != Time::kHeadlessFrame))
     _recording.RecordFrameTime(_frame, dt);
@@ -450,13 +504,47 @@ void Runner::HeadlessFrame() {
   RecordControls();
   _runRecorder->BeginFrame(_frame, dt, _engine->input());
   _fps.Tick(dt);
+  _stepsAtFrameStart = _engine->fixedStepsRun();
   _inEngineFrame = true;
   _engine->Frame(dt);
   _inEngineFrame = false;
   TrackStateHashes();
+  CheckBugReport();
+  _notice.Tick(dt);
   if (!_cl.traceFile.empty()) _trace.Sample(_engine->scene());
   if (_clock) _clock->Advance(dt);
   ++_frame;
+}
+
+void Runner::CheckBugReport() {
+  const bool asked = std::exchange(_bugReportWanted, false) || _engine->input().ControlPressedThisFrame(kBugReportControl);
+  // A report played back must not write another.
+  if (!asked || _reproduction) return;
+  std::string error;
+  StringTable& strings = _engine->strings();
+  if (auto folder = WriteBugReport(*_engine, *_runRecorder, LevelRunEnd(), error)) {
+    Log::Info("bug report written to " + folder->string());
+    _bugReports.push_back(folder->string());
+    _notice.Show(strings.Format("bugReport.saved", {folder->string()}));
+    return;
+  }
+  _errors.push_back("bug report: " + error);
+  _notice.Show(strings.Format("bugReport.failed", {error}));
+}
+
+RunEndState Runner::LevelRunEnd() const {
+  if (_levelEnd) return *_levelEnd;
+  return RunEndState::Of(*_engine, _runRecorder->level(), _runRecorder->frames() - 1, _levelResult);
+}
+
+void Runner::FinishReproduction() {
+  const RunEndState end = LevelRunEnd();
+  std::cout << "reproduce: " << _cl.reproduceFile << " ends at " << end.Describe() << "\n";
+  if (!_runRecorder->running())
+    _errors.push_back("reproduce: " + _cl.reproduceFile + ": the level did not start");
+  else if (end != _reproduction->end)
+    _errors.push_back("reproduce: " + _cl.reproduceFile + ": the run ends elsewhere than the player saw it: " +
+                      _reproduction->end.Describe());
 }
 
 bool Runner::Screenshot(const std::string& file) {
@@ -499,10 +587,13 @@ bool Runner::WindowFrame() {
   RecordControls();
   _runRecorder->BeginFrame(_frame, dt, _engine->input());
   _fps.Tick(dt);
+  _stepsAtFrameStart = _engine->fixedStepsRun();
   _inEngineFrame = true;
   _engine->Frame(dt);
   _inEngineFrame = false;
   TrackStateHashes();
+  CheckBugReport();
+  _notice.Tick(dt);
   ++_frame;
   return !(_cl.frames && _frame >= *_cl.frames);
 }
@@ -521,6 +612,7 @@ nlohmann::json Runner::Report() const {
   if (!_replay.checkpoints().empty()) report["hashesChecked"] = _hashChecker.checked();
   if (!_logErrors.empty()) report["contentErrors"] = _logErrors;
   for (auto it = _report->values().begin(); it != _report->values().end(); ++it) report[it.key()] = it.value();
+  if (!_bugReports.empty()) report["bugReports"] = _bugReports;
   if (!_errors.empty()) report["errors"] = _errors;
   return report;
 }
@@ -546,6 +638,7 @@ int Runner::Finish() {
     std::string error;
     if (!_trace.Save(_cl.traceFile, error)) _errors.push_back("trace: " + error);
   }
+  if (_reproduction) FinishReproduction();
   if (_cl.headless) std::cout << DumpJson(Report()) << std::endl;
   for (const auto& e : _errors) std::cerr << "rollbound: " << e << "\n";
   return _errors.empty() ? 0 : 1;

@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "app/ball_trace.h"
 #include "app/command_line.h"
 #include "app/fps_counter.h"
+#include "app/notice_overlay.h"
+#include "app/run_end_state.h"
 #include "app/replay.h"
 #include "app/script.h"
 #include "app/state_hash_track.h"
@@ -21,6 +24,7 @@ class GameReport;
 class VirtualLocalClock;
 class RunReport;
 class RunRecorder;
+struct BugReport;
 
 // Runs the game from a command line: a window, or headless with replays and
 // scripts, and ends with the screenshot and the report.
@@ -61,6 +65,12 @@ class Runner {
   // Feeds this frame's pointer event of a drag step (its frame count in `frame`); true once let go.
   bool StepDrag(const ScriptStep& step, long frame);
   bool Screenshot(const std::string& file);
+  // Writes a bug report when F8 or the settings' button asked for one this frame.
+  void CheckBugReport();
+  // Where the level run stands, or stood when its level ended.
+  RunEndState LevelRunEnd() const;
+  // Says where a --reproduce run ended and whether that is where the player was.
+  void FinishReproduction();
   int Finish();
 
   CommandLine _cl;
@@ -70,6 +80,14 @@ class Runner {
   std::unique_ptr<RunRecorder> _runRecorder;  // the level run being played, a scene service
   std::unique_ptr<VirtualLocalClock> _clock;  // headless runs only
   Replay _replay;
+  bool _replaying = false;  // _replay feeds this run (--replay or --reproduce)
+  std::unique_ptr<BugReport> _reproduction;  // the report --reproduce plays back
+  bool _bugReportWanted = false;
+  std::vector<std::string> _bugReports;  // folders written this run
+  NoticeOverlay _notice;
+  std::string _levelResult = "playing";    // of the level run: "won" or "lost" once shown
+  std::optional<RunEndState> _levelEnd;    // where the run stood when its level ended
+  long _stepsAtFrameStart = 0;
   Replay _recording;
   StateHashRecorder _hashRecorder{_recording};
   StateHashChecker _hashChecker{_replay};
@@ -121,6 +139,9 @@ class Runner {
   Subscription _levelBuilding;
   FpsCounter _fps;
   Subscription _fpsOverlay;
+  Subscription _noticeOverlay;
+  Subscription _bugReportAsked;
+  Subscription _levelEnded;
 };
 
 }  // namespace rb

@@ -188,6 +188,7 @@ void GamePlayManager::PlayOnceCleared() {
 }
 
 void GamePlayManager::Clear() {
+  if (_mapManager) MessageBroker::Default().Publish(LevelEndedMessage{});
   // Forget them now: they stay alive until the end of the frame.
   if (MapManager* map = _mapManager.Get()) {
     _leavingMap = map->gameObject().handle();

@@ -21,6 +21,10 @@ struct LevelBuildingMessage {};
 // A level's map was built and its ball placed: the frame a run starts on.
 struct LevelStartedMessage {};
 
+// A level's map is about to be cleared (for a menu, a Replay or a Next): the run is over
+// and still as the player left it.
+struct LevelEndedMessage {};
+
 // Put the ball back at its checkpoint.
 struct ReviveMessage {
   explicit ReviveMessage(bool life) : Life(life) {}

@@ -1,5 +1,7 @@
 #include "platform/store/store_snapshot.h"
 
+#include <climits>
+
 namespace rb {
 
 StoreSnapshot TakeStoreSnapshot(IKeyValueStore& store) {
@@ -21,6 +23,32 @@ bool RestoreStoreSnapshot(IKeyValueStore& store, const StoreSnapshot& snapshot) 
     else store.SetString(key, std::get<std::string>(value));
   }
   return store.EndTransaction();
+}
+
+nlohmann::json StoreSnapshotToJson(const StoreSnapshot& snapshot) {
+  nlohmann::json out = nlohmann::json::object();
+  for (const auto& [key, value] : snapshot) std::visit([&out, &key](const auto& v) { out[key] = v; }, value);
+  return out;
+}
+
+std::optional<StoreSnapshot> StoreSnapshotFromJson(const nlohmann::json& json, std::string& error) {
+  if (!json.is_object()) {
+    error = "expected an object of saved values";
+    return std::nullopt;
+  }
+  StoreSnapshot out;
+  for (auto it = json.begin(); it != json.end(); ++it) {
+    const auto& v = it.value();
+    if (v.is_number_integer() && v.get<long long>() >= INT_MIN && v.get<long long>() <= INT_MAX)
+      out.emplace(it.key(), v.get<int>());
+    else if (v.is_string())
+      out.emplace(it.key(), v.get<std::string>());
+    else {
+      error = it.key() + ": expected a whole number or a text, got " + v.dump();
+      return std::nullopt;
+    }
+  }
+  return out;
 }
 
 }  // namespace rb
