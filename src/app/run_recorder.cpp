@@ -14,11 +14,20 @@ void RunRecorder::BeginFrame(long frame, double dt, const InputSystem& input) {
     if (name != kBugReportControl) held[name] = input.ControlHeld(name);
   _lastFrame = frame;
   _lastDt = dt;
-  _lastHeld = held;
+  _collecting = frame;
+  _held = held;
   if (!_running || _ended) return;
   const long at = frame - _startFrame;
   _input.RecordFrameTime(at, dt);
+  // Changes the input did not announce still reach the recording.
   RecordHeld(at, held);
+}
+
+void RunRecorder::ControlChanged(const std::string& control, bool held) {
+  if (control == kBugReportControl) return;
+  _held[control] = held;
+  if (!_running || _ended || _collecting < _startFrame) return;
+  RecordHeld(_collecting - _startFrame, {{control, held}});
 }
 
 void RunRecorder::LevelStarted(long frame, int level, const std::string& map, const std::string& mapHash) {
@@ -32,10 +41,11 @@ void RunRecorder::LevelStarted(long frame, int level, const std::string& map, co
   _save = std::move(_pendingSave);
   _pendingSave.clear();
   _recordedHeld.clear();
-  // The start frame's time step and controls, when that frame has begun; else a plain frame.
+  // The start frame's time step, when that frame has begun (else a plain frame), and the
+  // controls held as it starts.
   const bool begun = _lastFrame == frame;
   _input.RecordFrameTime(0, begun ? _lastDt : 1.0 / 60);
-  if (begun) RecordHeld(0, _lastHeld);
+  RecordHeld(0, _held);
 }
 
 void RunRecorder::LevelEnded(long lastFrame) {

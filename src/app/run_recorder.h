@@ -24,6 +24,11 @@ class RunRecorder {
   // Before each frame's engine work: the frame's number in the process, its time step in
   // seconds and the controls held for it.
   void BeginFrame(long frame, double dt, const InputSystem& input);
+  // After the frame's engine work: changes from now on belong to the next frame.
+  void EndFrame() { _collecting = _lastFrame + 1; }
+  // A control's held state changed (the input's onControlChanged), before or during a
+  // frame: kept in order, so a press and release within one frame plays back as both.
+  void ControlChanged(const std::string& control, bool held);
   // A level's map is about to be built: the save as it is now is the one the run starts from.
   void LevelBuilding(StoreSnapshot save) { _pendingSave = std::move(save); }
   // A level started in process frame `frame` (the one before the current, when it started
@@ -63,7 +68,8 @@ class RunRecorder {
   long _startFrame = 0;
   long _lastFrame = -1;  // process frame of the last BeginFrame
   double _lastDt = 0;
-  std::map<std::string, bool> _lastHeld;  // of the last BeginFrame
+  long _collecting = 0;  // process frame the next control change belongs to
+  std::map<std::string, bool> _held;  // as the input has them now
   std::map<std::string, bool> _recordedHeld;  // as the recording has them
   Replay _input;
   std::string _startedAt;

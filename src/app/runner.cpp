@@ -83,6 +83,7 @@ Runner::~Runner() {
   _noticeOverlay.Dispose();
   // They reach the engine, which goes first.
   _levelEnded.Dispose();
+  _controlChanges.Dispose();
   _levelBuilding.Dispose();
   _freshLevelStarts.Dispose();
   _bugReportAsked.Dispose();
@@ -153,6 +154,8 @@ bool Runner::Start() {
   _gameReport->Follow(*_engine, *_report);
   _freshLevelStarts = MakeLevelStartsFresh(*_engine, _cl.seed);
   _engine->scene().SetService<RunRecorder>(_runRecorder.get());
+  _controlChanges = _engine->input().onControlChanged().Connect(
+      [this](const std::string& control, bool held) { _runRecorder->ControlChanged(control, held); });
   _levelBuilding = MessageBroker::Default().Receive<LevelBuildingMessage>(
       [this](const LevelBuildingMessage&) { _runRecorder->LevelBuilding(TakeStoreSnapshot(_engine->store())); });
   _levelStarted = MessageBroker::Default().Receive<LevelStartedMessage>([this](const LevelStartedMessage&) {
@@ -508,6 +511,7 @@ void Runner::HeadlessFrame() {
   _inEngineFrame = true;
   _engine->Frame(dt);
   _inEngineFrame = false;
+  _runRecorder->EndFrame();
   TrackStateHashes();
   CheckBugReport();
   _notice.Tick(dt);
@@ -591,6 +595,7 @@ bool Runner::WindowFrame() {
   _inEngineFrame = true;
   _engine->Frame(dt);
   _inEngineFrame = false;
+  _runRecorder->EndFrame();
   TrackStateHashes();
   CheckBugReport();
   _notice.Tick(dt);

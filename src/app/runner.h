@@ -142,6 +142,7 @@ class Runner {
   Subscription _noticeOverlay;
   Subscription _bugReportAsked;
   Subscription _levelEnded;
+  Subscription _controlChanges;
 };
 
 }  // namespace rb

@@ -121,6 +121,14 @@ TEST(BugReport, WrittenAfterMenusAndAnEarlierRunReproducesTheSameEndHeadless) {
   EXPECT_EQ(replayed.report["frames"], report->end.frame + 1);
   EXPECT_EQ(replayed.report["coins"], report->end.coins);
   EXPECT_FALSE(replayed.report.contains("bugReports")) << "playing a report back writes none";
+
+  // A player who saw something else: the playback says so and fails.
+  nlohmann::json other = written;
+  other["end"]["coins"] = other["end"]["coins"].get<int>() + 1;
+  WriteText(folder / "report.json", other.dump());
+  const Outcome differs = RunGame(again);
+  EXPECT_EQ(differs.code, 1);
+  EXPECT_NE(Errors(differs).find("the run ends elsewhere than the player saw it"), std::string::npos) << Errors(differs);
   fs::remove_all(dir);
 }
 

@@ -9,6 +9,7 @@
 #include "app/run_recorder.h"
 #include "app/runner.h"
 #include "platform/engine/engine.h"
+#include "platform/input/input_system.h"
 #include "platform/scene/scene.h"
 #include "platform/store/key_value_store.h"
 
@@ -53,6 +54,33 @@ TEST(RunRecorder, KeepsTheLevelRunFromItsStartWithFrameTimesAndTheSave) {
   ASSERT_NE(probe, recorder->saveAtStart().end());
   EXPECT_EQ(std::get<int>(probe->second), 3);
   std::filesystem::remove(input);
+}
+
+// A press and release between two frames (a quick tap in a window) is kept as both, in
+// order, on the frame they came before; the bug report key is never part of the run.
+TEST(RunRecorder, KeepsATapWithinOneFrameAndLeavesTheBugReportKeyOut) {
+  InputSystem input;
+  RunRecorder recorder(1);
+  recorder.BeginFrame(0, 1.0 / 60, input);
+  recorder.LevelStarted(0, 1, "MyMaps/map_1", "0123456789abcdef");
+  recorder.EndFrame();
+  recorder.ControlChanged("jump", true);
+  recorder.ControlChanged("bugReport", true);
+  recorder.ControlChanged("jump", false);
+  recorder.BeginFrame(1, 1.0 / 60, input);
+  recorder.ControlChanged("right", true);  // during frame 1: still frame 1's
+  recorder.EndFrame();
+
+  const auto& changes = recorder.input().changes();
+  ASSERT_EQ(changes.size(), 3u);
+  EXPECT_EQ(changes[0].frame, 1);
+  EXPECT_EQ(changes[0].control, "jump");
+  EXPECT_TRUE(changes[0].held);
+  EXPECT_EQ(changes[1].frame, 1);
+  EXPECT_FALSE(changes[1].held);
+  EXPECT_EQ(changes[2].frame, 1);
+  EXPECT_EQ(changes[2].control, "right");
+  EXPECT_EQ(recorder.frames(), 2);
 }
 
 }  // namespace
