@@ -33,7 +33,7 @@ void GamePlayManager::Describe(TypeBuilder<GamePlayManager>& t) {
 
 void GamePlayManager::Awake() {
   auto& broker = MessageBroker::Default();
-  bag() += scene().gameTimers().Every(1.0, [] { ++GameData::Instance().Duration; });
+  CountSecondsFromNow();
   bag() += broker.Receive<ReplayMessage>([this](const ReplayMessage&) {
     ResetLevelState();
     MessageBroker::Default().Publish(StopControlUiGameMessage(false));
@@ -89,7 +89,14 @@ void GamePlayManager::Update() {
   character->SubtractHealth(kFallOutDamage, nullptr);
 }
 
-void GamePlayManager::OnDestroy() { _pendingPlay.Dispose(); }
+void GamePlayManager::OnDestroy() {
+  _pendingPlay.Dispose();
+  _seconds.Dispose();
+}
+
+void GamePlayManager::CountSecondsFromNow() {
+  _seconds = scene().gameTimers().Every(1.0, [] { ++GameData::Instance().Duration; });
+}
 
 void GamePlayManager::ResetLevelState() {
   GameData& data = GameData::Instance();
@@ -135,7 +142,13 @@ void GamePlayManager::Play() {
   bool revive = _revive;
   _revive = false;
   const bool fresh = !_mapManager;
-  if (fresh) MessageBroker::Default().Publish(LevelBuildingMessage{});
+  if (fresh) {
+    MessageBroker::Default().Publish(LevelBuildingMessage{});
+    // A level's seconds count from its start, not from the game's: its time is then the
+    // same whether it was reached through menus or started directly.
+    GameData::Instance().Duration = 0;
+    CountSecondsFromNow();
+  }
   if (fresh && !LoadMap()) return;
   MapManager* map = _mapManager.Get();
   CameraManager* cam = _cameraManager.Get();
