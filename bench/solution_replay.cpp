@@ -113,7 +113,7 @@ void BM_SolutionReplay(benchmark::State& state) {
   state.counters["allocs_per_frame"] = allocations / counted;
   state.counters["allocating_frames"] = static_cast<double>(allocatingFrames) / state.iterations();
 }
-// One run per recorded solution (tests/solutions/map_<N>.json), in level order.
+// One run per recorded solution (content/Solutions/map_<N>.json), in level order.
 [[maybe_unused]] const bool kRegistered = [] {
   std::vector<int> levels;
   for (const auto& entry : std::filesystem::directory_iterator(RB_SOLUTIONS_DIR)) {

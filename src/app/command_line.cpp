@@ -44,7 +44,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       }
       cl.fullscreen = wanted;
     }
-    else if (a == "--frames") {
+    else if (a == "--reproduce") {
+      if (!value(cl.reproduceFile)) return std::nullopt;
+      cl.headless = true;
+    } else if (a == "--frames") {
       long n = 0;
       if (!value(v)) return std::nullopt;
       if (!ParseNumber(v, n) || n < 0) {
@@ -110,6 +113,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       return std::nullopt;
     }
   }
+  if (!cl.reproduceFile.empty() && (cl.level || !cl.map.empty() || !cl.replayFile.empty() || !cl.scriptFile.empty())) {
+    error = "--reproduce plays its own level and input; give it without --level, --map, --replay or --script";
+    return std::nullopt;
+  }
   if (cl.level && !cl.map.empty()) {
     error = "--level and --map both choose what to play; give one";
     return std::nullopt;
@@ -140,6 +147,8 @@ std::string CommandLine::HelpText() {
   --script FILE      drive the game by steps (wait, frames, hold, release, click, waitFor, replay, drag, screenshot)
   --screenshot FILE  write a PNG of the last frame
   --trace FILE       headless: write where the ball and the camera were on every frame (JSON)
+  --reproduce PATH   play a bug report (its folder or report.json) back headless from its save
+                     and print where it ends
   --overview         with --screenshot and --level or --map: render the whole level
   --data-dir DIR     where the save and settings live (default: $XDG_DATA_HOME/rollbound)
   --content DIR      play from another content folder

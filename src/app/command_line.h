@@ -20,6 +20,7 @@ struct CommandLine {
   std::string scriptFile;              // drive by steps
   std::string screenshotFile;          // PNG of the last frame
   std::string traceFile;               // headless: where the ball and camera went, frame by frame
+  std::string reproduceFile;           // play a bug report back headless (its report.json or folder)
   std::string dataDir;                 // the store and settings live here
   std::string contentDir;              // play from another content folder
   std::string scene;                   // resource path of the scene to open

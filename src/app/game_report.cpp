@@ -7,7 +7,7 @@
 #include "flow/type_screen.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/run_report.h"
-#include "platform/store/key_value_store.h"
+#include "platform/store/store_snapshot.h"
 #include "platform/ui/canvas.h"
 #include "screens/popup_continue.h"
 
@@ -40,15 +40,7 @@ void GameReport::Note(RunReport& report, TypeScreen screen) {
 }
 
 nlohmann::json GameReport::Summary(Engine& engine) {
-  IKeyValueStore& store = engine.store();
-  nlohmann::json stored = nlohmann::json::object();
-  for (const auto& key : store.Keys()) {
-    // A key holds either an integer or a text; the other read gives its default.
-    static const std::string kAbsent = "\x01";
-    std::string text = store.GetString(key, kAbsent);
-    if (text != kAbsent) stored[key] = text;
-    else stored[key] = store.GetInt(key, 0);
-  }
+  nlohmann::json stored = StoreSnapshotToJson(TakeStoreSnapshot(engine.store()));
   GameData& data = GameData::Instance();
   nlohmann::json summary = {{"level", data.Lv().Value()},
                             {"coinBalance", data.Coin().Value()},

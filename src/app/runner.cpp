@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/bug_report.h"
+#include "app/bug_report_writer.h"
 #include "app/content_roots.h"
 #include "app/demonstration_player.h"
+#include "app/fresh_level_start.h"
 #include "app/game_report.h"
 #include "app/game_services.h"
 #include "app/level_launcher.h"
@@ -17,10 +20,16 @@
 #include "app/register_app_components.h"
 #include "app/replay_level_check.h"
 #include "app/saved_level_check.h"
+#include "app/reproduction.h"
+#include "app/run_end_state.h"
+#include "app/run_recorder.h"
 #include "core/message_broker.h"
 #include "flow/game_data.h"
+#include "flow/bug_report_messages.h"
+#include "flow/screen_messages.h"
 #include "flow/level_messages.h"
 #include "flow/menu_messages.h"
+#include "progress/map.h"
 #include "platform/base/data_directory.h"
 #include "platform/base/frame_loop.h"
 #include "platform/base/local_clock.h"
@@ -29,11 +38,14 @@
 #include "platform/base/settings.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/run_report.h"
+#include "platform/input/control_binding.h"
 #include "platform/input/input_system.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_device.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/resources.h"
+#include "platform/scene/string_table.h"
+#include "platform/store/store_snapshot.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/focus_navigator.h"
@@ -49,6 +61,7 @@ constexpr long kDefaultHeadlessFrames = 600;
 constexpr std::size_t kMaxReportedMessages = 5000;
 // Above the UI canvases: the counter is read over menus too.
 constexpr int kFpsOverlayOrder = 1 << 30;
+constexpr int kNoticeOverlayOrder = kFpsOverlayOrder + 1;
 
 // What the player can see: active, under no switched-off canvas. Screens hide by
 // disabling their canvas, so their buttons stay active while hidden.
@@ -61,13 +74,23 @@ bool Shown(const GameObject* object) {
 }  // namespace
 
 Runner::Runner(CommandLine commandLine)
-    : _cl(std::move(commandLine)), _report(std::make_unique<RunReport>()), _gameReport(std::make_unique<GameReport>()) {}
+    : _cl(std::move(commandLine)),
+      _report(std::make_unique<RunReport>()),
+      _gameReport(std::make_unique<GameReport>()),
+      _runRecorder(std::make_unique<RunRecorder>(_cl.seed)) {}
 
 Runner::~Runner() {
   _spy.Dispose();
   _logSink.Dispose();
   _fpsOverlay.Dispose();
   _demonstration.reset();
+  _noticeOverlay.Dispose();
+  // They reach the engine, which goes first.
+  _levelEnded.Dispose();
+  _controlChanges.Dispose();
+  _levelBuilding.Dispose();
+  _freshLevelStarts.Dispose();
+  _bugReportAsked.Dispose();
   _gameReport.reset();
   _engine.reset();
   ResetGameState();
@@ -83,6 +106,16 @@ bool Runner::Start() {
       return false;
     }
     _hasScript = true;
+  }
+  if (!_cl.reproduceFile.empty()) {
+    auto report = PrepareReproduction(_cl, error);
+    if (!report) {
+      std::cerr << "rollbound: " << error << "\n";
+      return false;
+    }
+    _reproduction = std::make_unique<BugReport>(std::move(*report));
+    _replay = _reproduction->input;
+    _replaying = true;
   }
   EngineOptions options;
   options.contentRoots = ContentRoots(_cl.contentDir);
@@ -118,20 +151,52 @@ bool Runner::Start() {
     std::cerr << "rollbound: " << error << "\n";
     return false;
   }
+  // The player's save as their level found it, before any screen reads it.
+  if (_reproduction && !RestoreStoreSnapshot(_engine->store(), _reproduction->save)) {
+    std::cerr << "rollbound: " << _cl.reproduceFile << ": the report's save could not be set up\n";
+    return false;
+  }
   _engine->scene().SetService<RunReport>(_report.get());
   BindGameServices(*_engine);
   _gameReport->Follow(*_engine, *_report);
+  _freshLevelStarts = MakeLevelStartsFresh(*_engine, _cl.seed);
+  _engine->scene().SetService<RunRecorder>(_runRecorder.get());
+  _controlChanges = _engine->input().onControlChanged().Connect(
+      [this](const std::string& control, bool held) { _runRecorder->ControlChanged(control, held); });
+  _levelBuilding = MessageBroker::Default().Receive<LevelBuildingMessage>(
+      [this](const LevelBuildingMessage&) { _runRecorder->LevelBuilding(TakeStoreSnapshot(_engine->store())); });
   _levelStarted = MessageBroker::Default().Receive<LevelStartedMessage>([this](const LevelStartedMessage&) {
     // Started between frames (a click fed before the engine's frame) is as if started at
     // the end of the frame before: the ball's first fixed step comes in this frame.
     _lastLevelStartFrame = _inEngineFrame ? _frame : _frame - 1;
     _lastLevelStartSteps = _engine->fixedStepsRun();
     ++_levelStarts;
+    GameData& data = GameData::Instance();
+    const std::string map = data.LevelMapPath();
+    const Map* record = data.CurrentMap();
+    _levelResult = "playing";
+    _levelEnd.reset();
+    _runRecorder->LevelStarted(_lastLevelStartFrame, record && record->id != 0 ? data.Lv().Value() : 0, map,
+                               LevelContentHash(_engine->resources(), map));
     // Every level run meets the fixed steps as one started at launch does, so a run
     // recorded from a menu, a Next or a Replay plays back the same when started directly.
     _engine->SetFixedStepBacklog(kLevelStartBacklog);
   });
   _demonstration = std::make_unique<DemonstrationPlayer>(*_engine);
+  _levelEnded = MessageBroker::Default().Receive<LevelEndedMessage>([this](const LevelEndedMessage&) {
+    // Ended by a click before this frame's steps, the run is as the last frame left it.
+    const bool stepped = _inEngineFrame && _engine->fixedStepsRun() != _stepsAtFrameStart;
+    _runRecorder->LevelEnded(stepped ? _frame : _frame - 1);
+    _levelEnd = LevelRunEnd();
+  });
+  _bugReportAsked = MessageBroker::Default().Receive<BugReportMessage>([this](const BugReportMessage&) {
+    _bugReportWanted = true;
+  });
+  {
+    RenderSystem& render = _engine->renderSystem();
+    _noticeOverlay = render.AddOverlay(kNoticeOverlayOrder,
+                                       [this, &render](RenderDevice& device) { _notice.Draw(device, render.defaultFontPath()); });
+  }
   if (_cl.showFps) {
     RenderSystem& render = _engine->renderSystem();
     _fpsOverlay = render.AddOverlay(kFpsOverlayOrder,
@@ -151,14 +216,21 @@ bool Runner::Start() {
     }
     LocalClock::Set(_clock.get());
   }
-  if (!_cl.replayFile.empty() && !_replay.Load(_cl.replayFile, error)) {
-    std::cerr << "rollbound: " << error << "\n";
-    return false;
+  if (!_cl.replayFile.empty()) {
+    if (!_replay.Load(_cl.replayFile, error)) {
+      std::cerr << "rollbound: " << error << "\n";
+      return false;
+    }
+    _replaying = true;
   }
   _spy = MessageBroker::Default().ReceiveAll([this](std::type_index type, const void*) {
     // A runaway publisher must not make the report unbounded.
     if (_messages.size() < kMaxReportedMessages) _messages.push_back(MessageBroker::TypeName(type));
-    if (type == std::type_index(typeid(PopupWin::Message))) _won = true;
+    if (type == std::type_index(typeid(PopupWin::Message))) {
+      _won = true;
+      _levelResult = "won";
+    }
+    if (type == std::type_index(typeid(PopupLoseMessage))) _levelResult = "lost";
   });
   _logSink = Log::AddCaptureSink([this](LogLevel level, std::string_view text) {
     if (level == LogLevel::Error && _logErrors.size() < kMaxReportedMessages) _logErrors.emplace_back(text);
@@ -191,7 +263,8 @@ bool Runner::Start() {
   }
   if (_cl.level || !_cl.map.empty()) {
     const std::string mapPath = GameData::Instance().LevelMapPath();
-    if (!_cl.replayFile.empty() && !ReplayFitsLevel(_replay, _cl.replayFile, _engine->resources(), mapPath, error)) {
+    const std::string& label = _reproduction ? _cl.reproduceFile : _cl.replayFile;
+    if (_replaying && !ReplayFitsLevel(_replay, label, _engine->resources(), mapPath, error)) {
       std::cerr << "rollbound: " << error << "\n";
       return false;
     }
@@ -211,7 +284,7 @@ void Runner::ApplyInputForFrame() {
 double Runner::FrameTime(double measured) {
   if (auto demonstration = _demonstration->FrameTime()) measured = *demonstration;
   // A replay runs the frames it was recorded with, so it meets the fixed steps the same way.
-  double dt = _cl.replayFile.empty() ? measured : _replay.FrameTimeAt(_frame).value_or(Time::kHeadlessFrame);
+  double dt = _replaying ? _replay.FrameTimeAt(_frame).value_or(Time::kHeadlessFrame) : measured;
   // Frames of 1/60 s are what a recording without frame times means.
   if (!_cl.recordFile.empty() && (_recording.hasFrameTimes() || dt != Time::kHeadlessFrame))
     _recording.RecordFrameTime(_frame, dt);
@@ -234,9 +307,9 @@ void Runner::TrackStateHashes() {
   if (_scriptHashChecker && !_scriptHashChecker->diverged() && _scriptReplayRunning &&
       !_scriptHashChecker->AfterFrame(_engine->scene(), _frame - _scriptReplayStart,
                                       _engine->fixedStepsRun() - _scriptReplaySteps))
-    // Not an error: a level reached through menus and earlier levels meets a random
-    // generator and a physics world that have been used, which a direct start has not.
-    _replayMismatches.push_back(_script.steps()[_scriptStep].text + ": " + _scriptHashChecker->mismatch());
+    // Every level start is as fresh as a direct one, so a difference is a fault.
+    _errors.push_back("script: replay " + _script.steps()[_scriptStep].text + " no longer matches at " +
+                      _scriptHashChecker->mismatch());
   const long steps = _engine->fixedStepsRun() - _stepsAtStart;
   if (!_cl.recordFile.empty()) _hashRecorder.AfterFrame(_engine->scene(), _frame, steps);
   if (_hashChecker.diverged()) return;
@@ -459,15 +532,51 @@ void Runner::HeadlessFrame() {
   ApplyInputForFrame();
   if (_hasScript) AdvanceScript(dt);
   RecordControls();
+  _runRecorder->BeginFrame(_frame, dt, _engine->input());
   _fps.Tick(dt);
+  _stepsAtFrameStart = _engine->fixedStepsRun();
   _inEngineFrame = true;
   _engine->Frame(dt);
   _inEngineFrame = false;
   _demonstration->AfterFrame();
+  _runRecorder->EndFrame();
   TrackStateHashes();
+  CheckBugReport();
+  _notice.Tick(dt);
   if (!_cl.traceFile.empty()) _trace.Sample(_engine->scene());
   if (_clock) _clock->Advance(dt);
   ++_frame;
+}
+
+void Runner::CheckBugReport() {
+  const bool asked = std::exchange(_bugReportWanted, false) || _engine->input().ControlPressedThisFrame(kBugReportControl);
+  // A report played back must not write another.
+  if (!asked || _reproduction) return;
+  std::string error;
+  StringTable& strings = _engine->strings();
+  if (auto folder = WriteBugReport(*_engine, *_runRecorder, LevelRunEnd(), error)) {
+    Log::Info("bug report written to " + folder->string());
+    _bugReports.push_back(folder->string());
+    _notice.Show(strings.Format("bugReport.saved", {folder->string()}));
+    return;
+  }
+  _errors.push_back("bug report: " + error);
+  _notice.Show(strings.Format("bugReport.failed", {error}));
+}
+
+RunEndState Runner::LevelRunEnd() const {
+  if (_levelEnd) return *_levelEnd;
+  return RunEndState::Of(*_engine, _runRecorder->level(), _runRecorder->frames() - 1, _levelResult);
+}
+
+void Runner::FinishReproduction() {
+  const RunEndState end = LevelRunEnd();
+  std::cout << "reproduce: " << _cl.reproduceFile << " ends at " << end.Describe() << "\n";
+  if (!_runRecorder->running())
+    _errors.push_back("reproduce: " + _cl.reproduceFile + ": the level did not start");
+  else if (end != _reproduction->end)
+    _errors.push_back("reproduce: " + _cl.reproduceFile + ": the run ends elsewhere than the player saw it: " +
+                      _reproduction->end.Describe());
 }
 
 bool Runner::Screenshot(const std::string& file) {
@@ -520,12 +629,17 @@ bool Runner::WindowFrame() {
   dt = FrameTime(std::min(dt - waited, 0.1) + waited);
   ApplyInputForFrame();
   RecordControls();
+  _runRecorder->BeginFrame(_frame, dt, _engine->input());
   _fps.Tick(dt);
+  _stepsAtFrameStart = _engine->fixedStepsRun();
   _inEngineFrame = true;
   _engine->Frame(dt);
   _inEngineFrame = false;
   _demonstration->AfterFrame();
+  _runRecorder->EndFrame();
   TrackStateHashes();
+  CheckBugReport();
+  _notice.Tick(dt);
   ++_frame;
   return !(_cl.frames && _frame >= *_cl.frames);
 }
@@ -546,7 +660,7 @@ nlohmann::json Runner::Report() const {
   if (!_replay.checkpoints().empty()) report["hashesChecked"] = _hashChecker.checked();
   if (!_logErrors.empty()) report["contentErrors"] = _logErrors;
   for (auto it = _report->values().begin(); it != _report->values().end(); ++it) report[it.key()] = it.value();
-  if (!_replayMismatches.empty()) report["replayMismatches"] = _replayMismatches;
+  if (!_bugReports.empty()) report["bugReports"] = _bugReports;
   if (!_errors.empty()) report["errors"] = _errors;
   return report;
 }
@@ -572,6 +686,7 @@ int Runner::Finish() {
     std::string error;
     if (!_trace.Save(_cl.traceFile, error)) _errors.push_back("trace: " + error);
   }
+  if (_reproduction) FinishReproduction();
   if (_cl.headless) std::cout << DumpJson(Report()) << std::endl;
   for (const auto& e : _errors) std::cerr << "rollbound: " << e << "\n";
   return _errors.empty() ? 0 : 1;

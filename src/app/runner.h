@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "app/ball_trace.h"
 #include "app/command_line.h"
 #include "app/fps_counter.h"
+#include "app/notice_overlay.h"
+#include "app/run_end_state.h"
 #include "app/replay.h"
 #include "app/script.h"
 #include "app/state_hash_track.h"
@@ -21,6 +24,8 @@ class Engine;
 class GameReport;
 class VirtualLocalClock;
 class RunReport;
+class RunRecorder;
+struct BugReport;
 
 // Runs the game from a command line: a window, or headless with replays and
 // scripts, and ends with the screenshot and the report.
@@ -39,6 +44,8 @@ class Runner {
   void HeadlessFrame();
   Engine& engine() { return *_engine; }
   nlohmann::json Report() const;
+  // The level run being played, from its level's start.
+  const RunRecorder& runRecorder() const { return *_runRecorder; }
 
  private:
   // One frame of a window run; false once it is over.
@@ -59,6 +66,12 @@ class Runner {
   // Feeds this frame's pointer event of a drag step (its frame count in `frame`); true once let go.
   bool StepDrag(const ScriptStep& step, long frame);
   bool Screenshot(const std::string& file);
+  // Writes a bug report when F8 or the settings' button asked for one this frame.
+  void CheckBugReport();
+  // Where the level run stands, or stood when its level ended.
+  RunEndState LevelRunEnd() const;
+  // Says where a --reproduce run ended and whether that is where the player was.
+  void FinishReproduction();
   int Finish();
 
   CommandLine _cl;
@@ -66,8 +79,17 @@ class Runner {
   std::unique_ptr<RunReport> _report;
   std::unique_ptr<GameReport> _gameReport;
   std::unique_ptr<DemonstrationPlayer> _demonstration;  // "Show me" from the pause screen
+  std::unique_ptr<RunRecorder> _runRecorder;  // the level run being played, a scene service
   std::unique_ptr<VirtualLocalClock> _clock;  // headless runs only
   Replay _replay;
+  bool _replaying = false;  // _replay feeds this run (--replay or --reproduce)
+  std::unique_ptr<BugReport> _reproduction;  // the report --reproduce plays back
+  bool _bugReportWanted = false;
+  std::vector<std::string> _bugReports;  // folders written this run
+  NoticeOverlay _notice;
+  std::string _levelResult = "playing";    // of the level run: "won" or "lost" once shown
+  std::optional<RunEndState> _levelEnd;    // where the run stood when its level ended
+  long _stepsAtFrameStart = 0;
   Replay _recording;
   StateHashRecorder _hashRecorder{_recording};
   StateHashChecker _hashChecker{_replay};
@@ -111,14 +133,19 @@ class Runner {
   std::vector<std::string> _logErrors;
   bool _won = false;
   std::vector<std::string> _errors;
-  std::vector<std::string> _replayMismatches;  // where a script's replay steps left their recordings
   bool _hasScript = false;
   Subscription _spy;
   Subscription _logSink;
   Subscription _levelStart;
   Subscription _levelStarted;
+  Subscription _freshLevelStarts;
+  Subscription _levelBuilding;
   FpsCounter _fps;
   Subscription _fpsOverlay;
+  Subscription _noticeOverlay;
+  Subscription _bugReportAsked;
+  Subscription _levelEnded;
+  Subscription _controlChanges;
 };
 
 }  // namespace rb

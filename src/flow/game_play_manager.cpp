@@ -34,7 +34,7 @@ void GamePlayManager::Describe(TypeBuilder<GamePlayManager>& t) {
 
 void GamePlayManager::Awake() {
   auto& broker = MessageBroker::Default();
-  bag() += scene().gameTimers().Every(1.0, [] { ++GameData::Instance().Duration; });
+  CountSecondsFromNow();
   bag() += broker.Receive<ReplayMessage>([this](const ReplayMessage&) {
     ResetLevelState();
     MessageBroker::Default().Publish(StopControlUiGameMessage(false));
@@ -90,7 +90,14 @@ void GamePlayManager::Update() {
   character->SubtractHealth(kFallOutDamage, nullptr);
 }
 
-void GamePlayManager::OnDestroy() { _pendingPlay.Dispose(); }
+void GamePlayManager::OnDestroy() {
+  _pendingPlay.Dispose();
+  _seconds.Dispose();
+}
+
+void GamePlayManager::CountSecondsFromNow() {
+  _seconds = scene().gameTimers().Every(1.0, [] { ++GameData::Instance().Duration; });
+}
 
 void GamePlayManager::ResetLevelState() {
   GameData& data = GameData::Instance();
@@ -144,6 +151,13 @@ void GamePlayManager::Play() {
   bool revive = _revive;
   _revive = false;
   const bool fresh = !_mapManager;
+  if (fresh) {
+    MessageBroker::Default().Publish(LevelBuildingMessage{});
+    // A level's seconds count from its start, not from the game's: its time is then the
+    // same whether it was reached through menus or started directly.
+    GameData::Instance().Duration = 0;
+    CountSecondsFromNow();
+  }
   if (fresh && !LoadMap()) return;
   MapManager* map = _mapManager.Get();
   CameraManager* cam = _cameraManager.Get();
@@ -183,14 +197,30 @@ void GamePlayManager::Play() {
 void GamePlayManager::Replay() {
   Log::Info("Replay GameplayManager");
   Clear();
-  _pendingPlay = scene().gameTimers().NextFrame([this] { Play(); });
+  PlayOnceCleared();
+}
+
+void GamePlayManager::PlayOnceCleared() {
+  // A click handled before the timers would otherwise build the new level in the frame the
+  // old one is still alive, and its physics would not start as fresh as a direct start's.
+  _pendingPlay = scene().gameTimers().NextFrame([this] {
+    if (_leavingMap || _leavingBall) PlayOnceCleared();
+    else Play();
+  });
 }
 
 void GamePlayManager::Clear() {
+  if (_mapManager) MessageBroker::Default().Publish(LevelEndedMessage{});
   // Forget them now: they stay alive until the end of the frame.
-  if (MapManager* map = _mapManager.Get()) scene().Destroy(map->gameObject());
+  if (MapManager* map = _mapManager.Get()) {
+    _leavingMap = map->gameObject().handle();
+    scene().Destroy(map->gameObject());
+  }
   _mapManager.target.Reset();
-  if (GameObject* ball = _player.Get()) scene().Destroy(*ball);
+  if (GameObject* ball = _player.Get()) {
+    _leavingBall = ball->handle();
+    scene().Destroy(*ball);
+  }
   _player.Reset();
 }
 

@@ -49,6 +49,10 @@ class GamePlayManager : public Component {
   void ResetLevelState();
   void LogLevelStart(const char* from);
   bool LoadMap();
+  // Plays in the first frame after the cleared map and ball are freed.
+  void PlayOnceCleared();
+  // GameData::Duration goes up one second of game time from now on.
+  void CountSecondsFromNow();
 
   Ref<MapManager> _mapManager;
   Handle<GameObject> _player;
@@ -57,6 +61,10 @@ class GamePlayManager : public Component {
   bool _revive = false;
   // The Play a Replay waits for; a second Replay in the same frame replaces it.
   Subscription _pendingPlay;
+  Subscription _seconds;
+  // What Clear destroyed, alive until the end of its frame.
+  Handle<GameObject> _leavingMap;
+  Handle<GameObject> _leavingBall;
 };
 
 }  // namespace rb

@@ -14,8 +14,16 @@ struct ReplayMessage {};
 // Play the next level (the win screen already raised GameData::Lv).
 struct NextMessage {};
 
+// A level's map is about to be built (not on a revive): whatever makes every level start
+// alike (the random generator, the physics world) starts again here.
+struct LevelBuildingMessage {};
+
 // A level's map was built and its ball placed: the frame a run starts on.
 struct LevelStartedMessage {};
+
+// A level's map is about to be cleared (for a menu, a Replay or a Next): the run is over
+// and still as the player left it.
+struct LevelEndedMessage {};
 
 // Put the ball back at its checkpoint.
 struct ReviveMessage {

@@ -1,6 +1,7 @@
 #include "screens/popup_setting.h"
 
 #include "core/message_broker.h"
+#include "flow/bug_report_messages.h"
 #include "flow/game_data.h"
 #include "platform/tween/tween_animation.h"
 #include "platform/ui/button.h"
@@ -17,6 +18,7 @@ void PopupSetting::Describe(TypeBuilder<PopupSetting>& t) {
       .Field("_langugeBtn", &PopupSetting::_langugeBtn)
       .Field("_controlsBtn", &PopupSetting::_controlsBtn)
       .Field("_assistBtn", &PopupSetting::_assistBtn)
+      .Field("_bugReportBtn", &PopupSetting::_bugReportBtn)
       .Field("_musicBtn", &PopupSetting::_musicBtn)
       .Field("_soundBtn", &PopupSetting::_soundBtn)
       .Field("_closeBtn", &PopupSetting::_closeBtn)
@@ -51,6 +53,8 @@ void PopupSetting::Start() {
   // The controls screen opens above; this one stays beneath, as for the language.
   wire(_controlsBtn, [] { MessageBroker::Default().Publish(PopupControlsMessage{}); });
   wire(_assistBtn, [] { MessageBroker::Default().Publish(PopupAssistMessage{}); });
+  // The app writes the report of the last level run and says where it went.
+  wire(_bugReportBtn, [] { MessageBroker::Default().Publish(BugReportMessage{}); });
   wire(_closeBtn, [this] { Close(); });
   bag() += BindSwitchButton(_soundBtn, GameData::Instance().Sound());
   bag() += BindSwitchButton(_musicBtn, GameData::Instance().Music());

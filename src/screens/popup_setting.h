@@ -12,8 +12,8 @@ class Canvas;
 class Image;
 
 // The settings screen of the world menu: the sound and music switches (the same
-// stored ones the pause screen shows), the best run's ghost switch, and the ways to the language, controls and assist
-// screens. It does
+// stored ones the pause screen shows), the best run's ghost switch, the ways to the language,
+// controls and assist screens, and a bug report of the last level run. It does
 // not touch the game clock. Publishing its Message opens it.
 class PopupSetting : public Component {
  public:
@@ -35,6 +35,7 @@ class PopupSetting : public Component {
   Ref<Button> _langugeBtn;
   Ref<Button> _controlsBtn;
   Ref<Button> _assistBtn;
+  Ref<Button> _bugReportBtn;  // optional: writes a bug report of the last level run
   Ref<Button> _musicBtn;
   Ref<Button> _soundBtn;
   Ref<Button> _closeBtn;

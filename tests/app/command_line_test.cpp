@@ -41,6 +41,10 @@ TEST(CommandLine, WindowAndSoundFlags) {
   EXPECT_TRUE(cl->noSound);
   EXPECT_TRUE(cl->showFps);
   EXPECT_EQ(CommandLine::Parse({"--window", "--window"}, error)->fullscreen, false);
+  auto reproduce = CommandLine::Parse({"--reproduce", "bug-reports/x"}, error);
+  ASSERT_TRUE(reproduce) << error;
+  EXPECT_TRUE(reproduce->headless) << "a bug report always plays back headless";
+  EXPECT_EQ(reproduce->reproduceFile, "bug-reports/x");
 }
 
 TEST(CommandLine, RejectsBadValuesWithTheReason) {
@@ -53,6 +57,8 @@ TEST(CommandLine, RejectsBadValuesWithTheReason) {
                         Case{{"--bogus"}, "unknown option"},
                         Case{{"--level", "2", "--map", "Galleries/Elements"}, "give one"},
                         Case{{"--fullscreen", "--window"}, "give one"},
+                        Case{{"--reproduce", "r", "--level", "2"}, "without --level"},
+                        Case{{"--reproduce"}, "needs a value"},
                         Case{{"--set", "ads=never"}, "unknown setting \"ads\"; known settings: ads.appKey, ads.availability"}}) {
     std::string error;
     EXPECT_FALSE(CommandLine::Parse(c.args, error));

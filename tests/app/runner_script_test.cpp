@@ -64,22 +64,54 @@ TEST(RunnerScript, ReplayStepFeedsItsChangesInStepWithTheFixedSteps) {
   std::filesystem::remove(missing);
 }
 
-// From the menu, a replay step played from its level's start meets the level exactly as
-// a direct start does: every state hash of the shipped solution matches on the way.
-TEST(RunnerScript, ReplayFromLevelStartMatchesADirectStartThroughTheMenu) {
+std::string LevelOneTwiceThroughTheMenu(const std::filesystem::path& second) {
   const auto solution = std::filesystem::path(RB_CONTENT_DIR) / "Solutions" / "map_1.json";
-  auto script = TempFile("rb_script_level_start.json", R"([
+  return R"([
       {"waitFor": "Main/MenuWorldPopup/Panel/GroupPlay/PlayBtn"}, {"frames": 1},
       {"click": "Main/MenuWorldPopup/Panel/GroupPlay/PlayBtn"},
       {"replay": ")" + solution.generic_string() + R"(", "from": "levelStart"},
-      {"waitFor": "Main/PopupWin/Panel/Next", "timeout": 20}])");
+      {"waitFor": "Main/PopupWin/Panel/Replay", "timeout": 20},
+      {"click": "Main/PopupWin/Panel/Replay"},
+      {"replay": ")" + second.generic_string() + R"(", "from": "levelStart"},
+      {"waitFor": "Main/PopupWin/Panel/Next", "timeout": 20}])";
+}
+
+// From the menu, and again after the level was played, a replay step played from its
+// level's start meets the level exactly as a direct start does: every state hash of the
+// shipped solution matches on the way.
+TEST(RunnerScript, ReplayFromLevelStartMatchesADirectStartThroughTheMenuAndAfterALevel) {
+  const auto solution = std::filesystem::path(RB_CONTENT_DIR) / "Solutions" / "map_1.json";
+  auto script = TempFile("rb_script_level_start.json", LevelOneTwiceThroughTheMenu(solution));
   auto runner = StartScript(script);
   ASSERT_TRUE(runner);
   EXPECT_EQ(runner->Run(), 0) << Errors(*runner);
   const auto report = runner->Report();
   EXPECT_TRUE(report["won"].get<bool>());
-  EXPECT_FALSE(report.contains("replayMismatches")) << report["replayMismatches"].dump();
+  EXPECT_FALSE(report.contains("errors")) << report["errors"].dump();
   std::filesystem::remove(script);
+}
+
+// A replay step that leaves its recording is an error that says where.
+TEST(RunnerScript, ReplayFromLevelStartThatLeavesItsHashesIsAnError) {
+  const auto solution = std::filesystem::path(RB_CONTENT_DIR) / "Solutions" / "map_1.json";
+  std::ifstream in(solution);
+  nlohmann::json altered = nlohmann::json::parse(in);
+  // The first jump a frame late: the recorded hashes stay those of the real run.
+  for (auto& change : altered["changes"])
+    if (change[1] == "jump") {
+      change[0] = change[0].get<long>() + 1;
+      break;
+    }
+  auto late = TempFile("rb_script_late_jump.json", altered.dump());
+  auto script = TempFile("rb_script_late_jump_steps.json", LevelOneTwiceThroughTheMenu(late));
+  auto runner = StartScript(script);
+  ASSERT_TRUE(runner);
+  runner->Run();
+  const std::string errors = Errors(*runner);
+  EXPECT_NE(errors.find("rb_script_late_jump.json no longer matches at frame"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("body:Ball differs first"), std::string::npos) << errors;
+  std::filesystem::remove(script);
+  std::filesystem::remove(late);
 }
 
 // A screen hides by switching its canvas off; its buttons stay active but are not

@@ -134,6 +134,17 @@ TEST(GamePlayManager, MenusClearTheLevelWhileDurationKeepsCounting) {
   }
 }
 
+// However long the menu was open, a level's first second ends one second into it.
+TEST(GamePlayManager, DurationCountsWholeSecondsFromTheLevelStart) {
+  FlowGame g;
+  g.game.StepSeconds(0.5);
+  g.PlayLevel(1);
+  g.game.StepSeconds(0.9);
+  EXPECT_EQ(GameData::Instance().Duration, 0);
+  g.game.StepSeconds(0.2);
+  EXPECT_EQ(GameData::Instance().Duration, 1);
+}
+
 TEST(GamePlayManager, DurationStandsStillWhileTimeIsStopped) {
   FlowGame g;
   g.PlayLevel(1);

@@ -184,14 +184,24 @@ void Settings::Set(const std::string& key, double value) { _overrides[key] = val
 void Settings::Set(const std::string& key, bool value) { _overrides[key] = value; }
 
 std::string Settings::Describe() const {
+  std::string out;
+  for (const auto& [key, value] : Merged())
+    out += key + " = " + (IsSecretKey(key) ? std::string("(hidden)") : value->dump()) + "\n";
+  return out;
+}
+
+std::map<std::string, nlohmann::json> Settings::PublicValues() const {
+  std::map<std::string, nlohmann::json> out;
+  for (const auto& [key, value] : Merged())
+    if (!IsSecretKey(key)) out[key] = *value;
+  return out;
+}
+
+std::map<std::string, const nlohmann::json*> Settings::Merged() const {
   std::map<std::string, const nlohmann::json*> merged;
   for (const auto& [key, value] : _file) merged[key] = &value;
   for (const auto& [key, value] : _overrides) merged[key] = &value;
-  std::string out;
-  for (const auto& [key, value] : merged) {
-    out += key + " = " + (IsSecretKey(key) ? std::string("(hidden)") : value->dump()) + "\n";
-  }
-  return out;
+  return merged;
 }
 
 }  // namespace rb

@@ -44,11 +44,15 @@ class Settings {
 
   // One "key = value" line per setting, secrets shown as "(hidden)"; for the debug log.
   std::string Describe() const;
+  // Every setting but the secret ones, as the getters see them (overrides over the file).
+  std::map<std::string, nlohmann::json> PublicValues() const;
 
   static bool IsSecretKey(std::string_view key);
 
  private:
   const nlohmann::json* Find(const std::string& key) const;
+  // The file's values under the overrides, by key.
+  std::map<std::string, const nlohmann::json*> Merged() const;
   void WarnUnreadable(const std::string& key, const char* expected) const;
 
   std::map<std::string, nlohmann::json> _file;

@@ -22,7 +22,11 @@ struct ControlBinding {
 // How far (0..1) the stick must be pushed to count as held.
 constexpr float kStickThreshold = 0.5f;
 
-// left, right, jump, use, magnet and pause on keyboard and pad.
+// Writes a bug report. Not part of what a level run records: playing one back must not
+// write another.
+inline constexpr const char* kBugReportControl = "bugReport";
+
+// left, right, jump, use, magnet and pause on keyboard and pad; bugReport on F8.
 std::vector<ControlBinding> DefaultControlBindings();
 
 }  // namespace rb

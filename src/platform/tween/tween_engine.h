@@ -42,6 +42,8 @@ class TweenEngine {
   double TimeToNextStart(double gameScale) const;
 
   std::uint32_t NextSeed();
+  // Starts the series of shake seeds again, as a new engine with this seed has it.
+  void Reseed(std::uint32_t seed) { _seed = seed; }
 
   // How far authored shakes reach, 0..1: players may ask for calmer ones.
   float shakeShare = 1;
