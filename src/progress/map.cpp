@@ -14,6 +14,7 @@ std::string Map::StarKey() const { return "Star_Level_" + std::to_string(id); }
 std::string Map::UnlockKey() const { return "Unlock_Level_" + std::to_string(id); }
 std::string Map::RewardFirstTimeKey() const { return "firstReward_" + std::to_string(id); }
 std::string Map::BestTimeKey() const { return "Time_Level_" + std::to_string(id); }
+std::string Map::BestAssistedKey() const { return "TimeAssisted_Level_" + std::to_string(id); }
 
 IntReactiveProperty& Map::star() {
   if (!_star) _star.emplace(StarKey(), -1, nullptr, StoredRange{-1, 2});
@@ -38,13 +39,18 @@ int Map::BestSeconds() const {
   return seconds >= 0 ? seconds : -1;
 }
 
-void Map::RecordRun(int value, int seconds) {
+bool Map::BestAssisted() const { return ReadStoredFlag(GameStorage::Store(), BestAssistedKey(), false); }
+
+void Map::RecordRun(int value, int seconds, bool assisted) {
   const int best = star().Value();
   const int bestSeconds = BestSeconds();
   // The time belongs to the best-star run: a run with fewer stars keeps neither.
   bool better = value > best || (value == best && (bestSeconds < 0 || seconds < bestSeconds));
   StoreTransaction change(GameStorage::Store());
-  if (better) GameStorage::Store().SetInt(BestTimeKey(), seconds);
+  if (better) {
+    GameStorage::Store().SetInt(BestTimeKey(), seconds);
+    WriteStoredFlag(GameStorage::Store(), BestAssistedKey(), assisted);
+  }
   SetStar(value);
 }
 

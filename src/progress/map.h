@@ -32,13 +32,17 @@ class Map {
   // Seconds of the best run (most stars, then fewest seconds), "Time_Level_" + id;
   // -1 while none is known (a save from before times were kept).
   int BestSeconds() const;
+  // The best run was played with an assist (rewind, slow motion), "TimeAssisted_Level_" + id.
+  bool BestAssisted() const;
   // Keeps the better of this run and the best so far: more stars, or as many in fewer seconds.
-  void RecordRun(int star, int seconds);
+  // Whether the run was assisted is kept with its time and never makes it better or worse.
+  void RecordRun(int star, int seconds, bool assisted = false);
 
   std::string StarKey() const;
   std::string UnlockKey() const;
   std::string RewardFirstTimeKey() const;
   std::string BestTimeKey() const;
+  std::string BestAssistedKey() const;
 
  private:
   // Made on first use; movable, so the vector of maps inside a world can move them.

@@ -149,7 +149,7 @@ void PopupWin::Show() {
   Map* map = data.CurrentMap();
   _bonus = 0;
   if (map) {
-    map->RecordRun(star, data.Duration);
+    map->RecordRun(star, data.Duration, data.Assisted);
     if (!map->GetRewardFirstTime()) {
       _bonus = kFirstWinBonus;
       map->SetGetRewardFirstTime(true);
@@ -169,7 +169,7 @@ void PopupWin::SetTexts() {
   if (Text* best = _bestTimeTxt.Get()) {
     Map* map = GameData::Instance().CurrentMap();
     int seconds = map ? map->BestSeconds() : -1;
-    if (seconds >= 0) best->SetKeyed("win.bestTime", {FormatRunTime(seconds)});
+    if (seconds >= 0) best->SetKeyed(map->BestAssisted() ? "win.bestTimeAssisted" : "win.bestTime", {FormatRunTime(seconds)});
     else best->SetText("");
   }
   _counters.clear();

@@ -86,7 +86,7 @@ class TextsFit : public ::testing::Test {
  protected:
   TextsFit() {
     game.LoadScene("Scenes/Main");
-    for (const char* cell : {"Ads/RewardedVideo", "Shop/CellSelectedBall", "Menus/CellWorld"}) game.Instantiate(cell);
+    for (const char* cell : {"Ads/RewardedVideo", "Shop/CellSelectedBall", "Menus/CellWorld", "Menus/CellLevel"}) game.Instantiate(cell);
     game.Step();
   }
 
@@ -157,6 +157,8 @@ TEST_F(TextsFit, EveryTextFitsItsWidgetInEveryLanguage) {
       {"Items/Life/Name", {"name.Extra Life"}, {}},
       {"Items/Magnet/Name", {"name.Magnet"}, {}},
       {"RewardedVideo/Screen/Countdown", {"video.rewardIn", "video.rewardEarned"}, {"30"}},
+      {"PopupWin/Panel/BestTime", {"win.bestTime", "win.bestTimeAssisted"}, {"59:59"}},
+      {"CellLevel/BestTime", {"levels.bestAssisted"}, {"59:59"}},
   };
   int measured = 0;
   for (Text* text : game.scene().FindAll<Text>()) {
