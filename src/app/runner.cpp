@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "app/content_roots.h"
+#include "app/fresh_level_start.h"
 #include "app/game_report.h"
 #include "app/game_services.h"
 #include "app/level_launcher.h"
@@ -15,9 +16,11 @@
 #include "app/overview.h"
 #include "app/register_app_components.h"
 #include "app/replay_level_check.h"
+#include "app/run_recorder.h"
 #include "core/message_broker.h"
 #include "flow/game_data.h"
 #include "flow/level_messages.h"
+#include "progress/map.h"
 #include "platform/base/data_directory.h"
 #include "platform/base/frame_loop.h"
 #include "platform/base/local_clock.h"
@@ -31,6 +34,7 @@
 #include "platform/render/render_device.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/resources.h"
+#include "platform/store/store_snapshot.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/focus_navigator.h"
@@ -58,7 +62,10 @@ bool Shown(const GameObject* object) {
 }  // namespace
 
 Runner::Runner(CommandLine commandLine)
-    : _cl(std::move(commandLine)), _report(std::make_unique<RunReport>()), _gameReport(std::make_unique<GameReport>()) {}
+    : _cl(std::move(commandLine)),
+      _report(std::make_unique<RunReport>()),
+      _gameReport(std::make_unique<GameReport>()),
+      _runRecorder(std::make_unique<RunRecorder>(_cl.seed)) {}
 
 Runner::~Runner() {
   _spy.Dispose();
@@ -114,12 +121,21 @@ bool Runner::Start() {
   _engine->scene().SetService<RunReport>(_report.get());
   BindGameServices(*_engine);
   _gameReport->Follow(*_engine, *_report);
+  _freshLevelStarts = MakeLevelStartsFresh(*_engine, _cl.seed);
+  _engine->scene().SetService<RunRecorder>(_runRecorder.get());
+  _levelBuilding = MessageBroker::Default().Receive<LevelBuildingMessage>(
+      [this](const LevelBuildingMessage&) { _runRecorder->LevelBuilding(TakeStoreSnapshot(_engine->store())); });
   _levelStarted = MessageBroker::Default().Receive<LevelStartedMessage>([this](const LevelStartedMessage&) {
     // Started between frames (a click fed before the engine's frame) is as if started at
     // the end of the frame before: the ball's first fixed step comes in this frame.
     _lastLevelStartFrame = _inEngineFrame ? _frame : _frame - 1;
     _lastLevelStartSteps = _engine->fixedStepsRun();
     ++_levelStarts;
+    GameData& data = GameData::Instance();
+    const std::string map = data.LevelMapPath();
+    const Map* record = data.CurrentMap();
+    _runRecorder->LevelStarted(_lastLevelStartFrame, record && record->id != 0 ? data.Lv().Value() : 0, map,
+                               LevelContentHash(_engine->resources(), map));
     // Every level run meets the fixed steps as one started at launch does, so a run
     // recorded from a menu, a Next or a Replay plays back the same when started directly.
     _engine->SetFixedStepBacklog(kLevelStartBacklog);
@@ -432,6 +448,7 @@ void Runner::HeadlessFrame() {
   ApplyInputForFrame();
   if (_hasScript) AdvanceScript(dt);
   RecordControls();
+  _runRecorder->BeginFrame(_frame, dt, _engine->input());
   _fps.Tick(dt);
   _inEngineFrame = true;
   _engine->Frame(dt);
@@ -480,6 +497,7 @@ bool Runner::WindowFrame() {
   dt = FrameTime(std::min(dt, 0.1));
   ApplyInputForFrame();
   RecordControls();
+  _runRecorder->BeginFrame(_frame, dt, _engine->input());
   _fps.Tick(dt);
   _inEngineFrame = true;
   _engine->Frame(dt);

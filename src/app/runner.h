@@ -20,6 +20,7 @@ class Engine;
 class GameReport;
 class VirtualLocalClock;
 class RunReport;
+class RunRecorder;
 
 // Runs the game from a command line: a window, or headless with replays and
 // scripts, and ends with the screenshot and the report.
@@ -38,6 +39,8 @@ class Runner {
   void HeadlessFrame();
   Engine& engine() { return *_engine; }
   nlohmann::json Report() const;
+  // The level run being played, from its level's start.
+  const RunRecorder& runRecorder() const { return *_runRecorder; }
 
  private:
   // One frame of a window run; false once it is over.
@@ -64,6 +67,7 @@ class Runner {
   std::unique_ptr<Engine> _engine;
   std::unique_ptr<RunReport> _report;
   std::unique_ptr<GameReport> _gameReport;
+  std::unique_ptr<RunRecorder> _runRecorder;  // the level run being played, a scene service
   std::unique_ptr<VirtualLocalClock> _clock;  // headless runs only
   Replay _replay;
   Replay _recording;
@@ -114,6 +118,8 @@ class Runner {
   Subscription _logSink;
   Subscription _levelStart;
   Subscription _levelStarted;
+  Subscription _freshLevelStarts;
+  Subscription _levelBuilding;
   FpsCounter _fps;
   Subscription _fpsOverlay;
 };

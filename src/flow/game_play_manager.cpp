@@ -135,6 +135,7 @@ void GamePlayManager::Play() {
   bool revive = _revive;
   _revive = false;
   const bool fresh = !_mapManager;
+  if (fresh) MessageBroker::Default().Publish(LevelBuildingMessage{});
   if (fresh && !LoadMap()) return;
   MapManager* map = _mapManager.Get();
   CameraManager* cam = _cameraManager.Get();

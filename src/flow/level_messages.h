@@ -14,6 +14,10 @@ struct ReplayMessage {};
 // Play the next level (the win screen already raised GameData::Lv).
 struct NextMessage {};
 
+// A level's map is about to be built (not on a revive): whatever makes every level start
+// alike (the random generator, the physics world) starts again here.
+struct LevelBuildingMessage {};
+
 // A level's map was built and its ball placed: the frame a run starts on.
 struct LevelStartedMessage {};
 

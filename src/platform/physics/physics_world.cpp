@@ -121,6 +121,17 @@ b2Body* PhysicsWorld::groundBody() {
 Vec2 PhysicsWorld::gravity() const { return FromB2(_impl->world.GetGravity()); }
 void PhysicsWorld::SetGravity(Vec2 gravity) { _impl->world.SetGravity(ToB2(gravity)); }
 
+bool PhysicsWorld::Renew() {
+  if (stepping() || !_impl->bodies.empty() || !_impl->colliders.empty() || !_impl->joints.empty() ||
+      !_impl->rigidbodies.empty() || !_impl->dyingBodies.empty())
+    return false;
+  // Box2D's proxy ids, free lists and contact order remember what came before.
+  auto fresh = std::make_unique<Impl>(*this, gravity());
+  std::copy(std::begin(_impl->layerMasks), std::end(_impl->layerMasks), std::begin(fresh->layerMasks));
+  _impl = std::move(fresh);
+  return true;
+}
+
 int PhysicsWorld::bodyCount() const { return static_cast<int>(_impl->bodies.size()); }
 int PhysicsWorld::touchingPairCount() const { return _impl->contacts.touchingPairCount(); }
 

@@ -72,6 +72,11 @@ class PhysicsWorld {
   // the cost of the bare physics, for benchmarks against a whole frame.
   void StepSimulationOnly(double dt);
 
+  // Starts again with a Box2D world as fresh as a new one (same gravity and layer matrix),
+  // so what follows runs exactly as after launch. Only while it holds no body, collider or
+  // joint; false (and nothing changed) otherwise.
+  bool Renew();
+
   int bodyCount() const;
   // Collider pairs touching after the last step.
   int touchingPairCount() const;

@@ -39,6 +39,8 @@ class TweenEngine {
   std::size_t Count() const;
 
   std::uint32_t NextSeed();
+  // Starts the series of shake seeds again, as a new engine with this seed has it.
+  void Reseed(std::uint32_t seed) { _seed = seed; }
 
  private:
   friend class Sequence;
