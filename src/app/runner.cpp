@@ -16,6 +16,8 @@
 #include "app/overview.h"
 #include "app/register_app_components.h"
 #include "app/replay_level_check.h"
+#include "app/rewind.h"
+#include "app/rewind_overlay.h"
 #include "app/run_recorder.h"
 #include "core/message_broker.h"
 #include "flow/game_data.h"
@@ -34,7 +36,9 @@
 #include "platform/render/render_device.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/resources.h"
+#include "platform/scene/string_table.h"
 #include "platform/store/store_snapshot.h"
+#include "progress/game_storage.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/focus_navigator.h"
@@ -50,6 +54,8 @@ constexpr long kDefaultHeadlessFrames = 600;
 constexpr std::size_t kMaxReportedMessages = 5000;
 // Above the UI canvases: the counter is read over menus too.
 constexpr int kFpsOverlayOrder = 1 << 30;
+// Over the game, under the frame rate.
+constexpr int kRewindOverlayOrder = (1 << 30) - 1;
 
 // What the player can see: active, under no switched-off canvas. Screens hide by
 // disabling their canvas, so their buttons stay active while hidden.
@@ -71,7 +77,9 @@ Runner::~Runner() {
   _spy.Dispose();
   _logSink.Dispose();
   _fpsOverlay.Dispose();
+  _rewindOverlay.Dispose();
   _gameReport.reset();
+  _rewind.reset();
   _engine.reset();
   ResetGameState();
   if (_clock) LocalClock::Set(nullptr);
@@ -123,8 +131,17 @@ bool Runner::Start() {
   _gameReport->Follow(*_engine, *_report);
   _freshLevelStarts = MakeLevelStartsFresh(*_engine, _cl.seed);
   _engine->scene().SetService<RunRecorder>(_runRecorder.get());
+  // The game's store, not the engine's: a rewind plays its level again against the save it
+  // began with, bound there meanwhile.
   _levelBuilding = MessageBroker::Default().Receive<LevelBuildingMessage>(
-      [this](const LevelBuildingMessage&) { _runRecorder->LevelBuilding(TakeStoreSnapshot(_engine->store())); });
+      [this](const LevelBuildingMessage&) { _runRecorder->LevelBuilding(TakeStoreSnapshot(GameStorage::Store())); });
+  _rewind = std::make_unique<Rewind>(*_engine, *_runRecorder, [this](long frame, double dt) { ReplayedFrame(frame, dt); });
+  _rewindOverlay = _engine->renderSystem().AddOverlay(kRewindOverlayOrder, [this](RenderDevice& device) {
+    if (!_rewind->rewinding()) return;
+    char seconds[16];
+    std::snprintf(seconds, sizeof seconds, "%.1f", _rewind->secondsBack());
+    DrawRewindOverlay(device, _engine->renderSystem().defaultFontPath(), _engine->strings().Format("rewind.back", {seconds}));
+  });
   _levelStarted = MessageBroker::Default().Receive<LevelStartedMessage>([this](const LevelStartedMessage&) {
     // Started between frames (a click fed before the engine's frame) is as if started at
     // the end of the frame before: the ball's first fixed step comes in this frame.
@@ -442,21 +459,47 @@ bool Runner::StepDrag(const ScriptStep& step, long frame) {
 
 void Runner::HeadlessFrame() {
   _engine->input().BeginFrame();
+  _rewind->InputFrameBegun();
   for (const InputEvent& release : _pendingReleases) _engine->Feed(release);
   _pendingReleases.clear();
   const double dt = FrameTime(Time::kHeadlessFrame);
   ApplyInputForFrame();
   if (_hasScript) AdvanceScript(dt);
   RecordControls();
-  _runRecorder->BeginFrame(_frame, dt, _engine->input());
   _fps.Tick(dt);
-  _inEngineFrame = true;
-  _engine->Frame(dt);
-  _inEngineFrame = false;
-  TrackStateHashes();
+  PlayFrame(dt);
   if (!_cl.traceFile.empty()) _trace.Sample(_engine->scene());
   if (_clock) _clock->Advance(dt);
   ++_frame;
+}
+
+void Runner::PlayFrame(double dt) {
+  switch (_rewind->BeforeFrame(_frame)) {
+    case Rewind::Step::Play:
+      _runRecorder->BeginFrame(_frame, dt, _engine->input());
+      _inEngineFrame = true;
+      _engine->Frame(dt);
+      _inEngineFrame = false;
+      TrackStateHashes();
+      _rewind->AfterFrame();
+      break;
+    case Rewind::Step::Held:
+      // The game stands still; a window shows the view wound back.
+      if (_engine->options().display == EngineOptions::Display::Window) _engine->Render();
+      break;
+    case Rewind::Step::Replayed:
+      if (_engine->options().display == EngineOptions::Display::Window) _engine->Render();
+      break;
+  }
+}
+
+void Runner::ReplayedFrame(long frame, double dt) {
+  const long realFrame = std::exchange(_frame, frame);
+  _runRecorder->BeginFrame(frame, dt, _engine->input());
+  _inEngineFrame = true;
+  _engine->Frame(dt, false);
+  _inEngineFrame = false;
+  _frame = realFrame;
 }
 
 bool Runner::Screenshot(const std::string& file) {
@@ -495,14 +538,11 @@ bool Runner::WindowFrame() {
   _lastCounter = now;
   // A stall (window dragged, debugger) must not become one huge step.
   dt = FrameTime(std::min(dt, 0.1));
+  _rewind->InputFrameBegun();
   ApplyInputForFrame();
   RecordControls();
-  _runRecorder->BeginFrame(_frame, dt, _engine->input());
   _fps.Tick(dt);
-  _inEngineFrame = true;
-  _engine->Frame(dt);
-  _inEngineFrame = false;
-  TrackStateHashes();
+  PlayFrame(dt);
   ++_frame;
   return !(_cl.frames && _frame >= *_cl.frames);
 }
@@ -522,6 +562,10 @@ nlohmann::json Runner::Report() const {
   if (!_logErrors.empty()) report["contentErrors"] = _logErrors;
   for (auto it = _report->values().begin(); it != _report->values().end(); ++it) report[it.key()] = it.value();
   if (!_replayMismatches.empty()) report["replayMismatches"] = _replayMismatches;
+  if (_rewind && _rewind->replays() > 0) {
+    report["rewinds"] = _rewind->replays();
+    if (!_rewind->lastMismatch().empty()) report["rewindMismatch"] = _rewind->lastMismatch();
+  }
   if (!_errors.empty()) report["errors"] = _errors;
   return report;
 }

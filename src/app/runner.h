@@ -21,6 +21,7 @@ class GameReport;
 class VirtualLocalClock;
 class RunReport;
 class RunRecorder;
+class Rewind;
 
 // Runs the game from a command line: a window, or headless with replays and
 // scripts, and ends with the screenshot and the report.
@@ -41,12 +42,18 @@ class Runner {
   nlohmann::json Report() const;
   // The level run being played, from its level's start.
   const RunRecorder& runRecorder() const { return *_runRecorder; }
+  // The rewind of the running level; null before Start.
+  const Rewind* rewind() const { return _rewind.get(); }
 
  private:
   // One frame of a window run; false once it is over.
   bool WindowFrame();
   void ApplyInputForFrame();
   void RecordControls();
+  // This frame's engine work, unless the rewind holds the frame or spends it replaying.
+  void PlayFrame(double dt);
+  // One unseen frame of a level the rewind plays again, numbered `frame`.
+  void ReplayedFrame(long frame, double dt);
   // This frame's time step: the replay's when it has one, else `measured`.
   double FrameTime(double measured);
   // Hashes the state into the recording and checks it against the replay, at a frame's end.
@@ -68,6 +75,7 @@ class Runner {
   std::unique_ptr<RunReport> _report;
   std::unique_ptr<GameReport> _gameReport;
   std::unique_ptr<RunRecorder> _runRecorder;  // the level run being played, a scene service
+  std::unique_ptr<Rewind> _rewind;
   std::unique_ptr<VirtualLocalClock> _clock;  // headless runs only
   Replay _replay;
   Replay _recording;
@@ -122,6 +130,7 @@ class Runner {
   Subscription _levelBuilding;
   FpsCounter _fps;
   Subscription _fpsOverlay;
+  Subscription _rewindOverlay;
 };
 
 }  // namespace rb

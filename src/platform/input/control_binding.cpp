@@ -11,6 +11,8 @@ std::vector<ControlBinding> DefaultControlBindings() {
       {"magnet", {Key::M}, {PadButton::Y}, StickDirection::None},
       // Escape also closes menus; those take it first, so in play it pauses.
       {"pause", {Key::P, Key::Escape}, {PadButton::Start}, StickDirection::None},
+      // Acts only with the rewind assist on.
+      {"rewind", {Key::R}, {PadButton::Back}, StickDirection::None},
   };
 }
 

@@ -22,7 +22,7 @@ struct ControlBinding {
 // How far (0..1) the stick must be pushed to count as held.
 constexpr float kStickThreshold = 0.5f;
 
-// left, right, jump, use, magnet and pause on keyboard and pad.
+// left, right, jump, use, magnet, pause and rewind on keyboard and pad.
 std::vector<ControlBinding> DefaultControlBindings();
 
 }  // namespace rb
