@@ -159,7 +159,8 @@ void Rewind::AfterFrame() {
     sample.cameraPosition = camera->transform().position();
   }
   sample.duration = GameData::Instance().Duration;
-  sample.stateHash = CombinedStateHash(_engine);
+  sample.hasStateHash = AssistSettings::Rewind().Value();
+  if (sample.hasStateHash) sample.stateHash = CombinedStateHash(_engine);
   _trail.Add(sample);
 }
 
@@ -209,9 +210,8 @@ void Rewind::Replay(long processFrame, const RewindSample& target) {
   data.Duration = target.duration;
   data.Assisted = true;
   ++_replays;
-  const std::uint32_t now = CombinedStateHash(_engine);
   _lastMismatch.clear();
-  if (now != target.stateHash) {
+  if (target.hasStateHash && CombinedStateHash(_engine) != target.stateHash) {
     _lastMismatch = "level frame " + std::to_string(target.frame) + ": the replayed state differs from the one played";
     Log::Warning("rewind: " + _lastMismatch);
   }

@@ -21,6 +21,8 @@ struct RewindSample {
   bool hasCamera = false;
   Vec3 cameraPosition;     // world units
   int duration = 0;        // GameData::Duration after the frame
+  // Kept only while the rewind assist is on: it costs a walk over every body each frame.
+  bool hasStateHash = false;
   std::uint32_t stateHash = 0;
 };
 
