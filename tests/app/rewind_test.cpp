@@ -166,5 +166,32 @@ TEST_F(RewindRun, ReachesBackTenSecondsAtMostAndOnlyWithTheAssistOn) {
   EXPECT_EQ(LevelFrame(), from - 599) << "ten seconds of frames are kept";
 }
 
+// Levels whose solutions move doors, platforms, carts and enemies, and fire cannons: three
+// seconds back from late in the run, every body and counter is as it was then.
+TEST(RewindSolutions, EveryMovedElementIsAsItWasThreeSecondsEarlier) {
+  for (int level : {27, 33, 40}) {
+    CommandLine cl;
+    cl.headless = true;
+    cl.level = level;
+    cl.replayFile = std::string(RB_FIXTURES_DIR) + "/../solutions/map_" + std::to_string(level) + ".json";
+    Runner runner(cl);
+    ASSERT_TRUE(runner.Start()) << level;
+    AssistSettings::Rewind().SetValue(true);
+    std::map<long, StateHashes> played;
+    for (int i = 0; i < 900; ++i) {
+      runner.HeadlessFrame();
+      played[runner.runRecorder().frames() - 1] = HashSimulationState(runner.engine().scene());
+    }
+    InputSystem& input = runner.engine().input();
+    input.SetControlOverride(Rewind::kControl, true);
+    for (int i = 0; i <= 90; ++i) runner.HeadlessFrame();
+    input.SetControlOverride(Rewind::kControl, false);
+    runner.HeadlessFrame();
+    const long at = runner.runRecorder().frames() - 1;
+    EXPECT_EQ(at, played.rbegin()->first - 180) << level;
+    EXPECT_EQ(HashSimulationState(runner.engine().scene()), played.at(at)) << "level " << level;
+  }
+}
+
 }  // namespace
 }  // namespace rb
