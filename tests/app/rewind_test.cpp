@@ -10,6 +10,7 @@
 #include "app/runner.h"
 #include "app/state_hash.h"
 #include "ball/player.h"
+#include "flow/fixed_button.h"
 #include "flow/game_data.h"
 #include "flow/game_play_manager.h"
 #include "platform/engine/engine.h"
@@ -124,6 +125,21 @@ TEST_F(RewindRun, ThreeSecondsAfterASpikeTookALifeEverythingIsAsItWasThen) {
   const std::map<long, Seen> first = seen;
   Frames(static_cast<int>(lost - at));
   for (long frame : {at + 1, at + 60, lost}) ExpectSame(seen.at(frame), first.at(frame), "frame " + std::to_string(frame));
+}
+
+// Played on the touch controls, the run is rewound as exactly as one played on keys.
+TEST_F(RewindRun, ARunRolledByTouchRewindsAsExactly) {
+  input().ClearControlOverride("right");
+  Frames(1);
+  GameObject* right = runner.engine().scene().Find("Main/Controls/Right");
+  ASSERT_TRUE(right);
+  right->GetComponent<FixedButton>()->TouchDown();
+  ASSERT_TRUE(PlayUntilALifeIsLost());
+  const long lost = LevelFrame();
+  RewindBy(180);
+  ASSERT_EQ(LevelFrame(), lost - 180);
+  ExpectSame(Look(), seen.at(lost - 180), "after the rewind");
+  EXPECT_TRUE(runner.rewind()->lastMismatch().empty()) << runner.rewind()->lastMismatch();
 }
 
 // The save is not rewound: what the player received meanwhile (a video's reward, a bought
