@@ -18,6 +18,7 @@
 #include "progress/assist_settings.h"
 #include "progress/game_storage.h"
 #include "progress/item.h"
+#include "services/ads_manager.h"
 #include "services/tracking_manager.h"
 #include "sound/sound_manager.h"
 
@@ -30,11 +31,19 @@ GameObject* Ball(Scene& scene) {
   return manager ? manager->ball() : nullptr;
 }
 
-// The stocks a level can change (its pickups add, the magnet spends): the ones the save kept.
+// The stocks a level changes (its pickups add, the magnet spends), as `from` holds them.
 void SetStocks(IKeyValueStore& from) {
   GameData& data = GameData::Instance();
   for (const auto& item : {data.Magnet(), data.Life()})
     if (item) item->Amount().SetValue(from.GetInt(item->AmountKey(), item->Amount().Value()));
+}
+
+// The stocks as the replayed level left them go to the save at once: a pickup the rewind
+// crossed is undone, and a magnet spent there is given back with its effect.
+void KeepStocks() {
+  GameData& data = GameData::Instance();
+  for (const auto& item : {data.Magnet(), data.Life()})
+    if (item) item->Amount().SetValueAndForceNotify(item->Amount().Value());
 }
 
 // Holds back what a replay must not show or keep, for as long as it lives.
@@ -43,15 +52,16 @@ class HeldBack {
   explicit HeldBack(const StoreSnapshot& saveAtStart) : _real(GameStorage::Store()) {
     SoundManager::HoldBack(true);
     TrackingManager::HoldBack(true);
-    // The level plays again against the save it began with; what it writes is dropped.
-    // What the player holds now stays: the stocks are read back from the save afterwards.
+    // The level plays again against the save it began with; what it writes is dropped,
+    // but for the stocks it leaves. Nothing paid for or won through a video is in the
+    // span: a run with a video or the continue screen in it is not rewound.
     RestoreStoreSnapshot(_scratch, saveAtStart);
     GameStorage::BindStore(&_scratch);
     SetStocks(_scratch);
   }
   ~HeldBack() {
     GameStorage::BindStore(&_real);
-    SetStocks(_real);
+    KeepStocks();
     TrackingManager::HoldBack(false);
     SoundManager::HoldBack(false);
   }
@@ -80,6 +90,7 @@ Rewind::Rewind(Engine& engine, RunRecorder& recorder, FrameRunner runFrame)
     if (_replaying) return;
     _trail.Clear();
     _blocked = false;
+    _videosAtStart = AdsManager::Instance().videosShown();
     _rewinding = false;
   });
   // A revive the continue screen grants (paid or through a video) is the player's choice,
@@ -92,7 +103,9 @@ Rewind::Rewind(Engine& engine, RunRecorder& recorder, FrameRunner runFrame)
 Rewind::~Rewind() = default;
 
 bool Rewind::CanRewind() const {
-  return AssistSettings::Rewind().Value() && !_blocked && _recorder.running() && !_trail.samples().empty() &&
+  // A video's reward is the player's to keep, and its video is not played again unseen.
+  const bool video = AdsManager::Instance().videosShown() != _videosAtStart;
+  return AssistSettings::Rewind().Value() && !_blocked && !video && _recorder.running() && !_trail.samples().empty() &&
          GameData::Instance().CurrentScreen.Value() == TypeScreen::game_play;
 }
 

@@ -68,6 +68,7 @@ class Rewind {
   std::size_t _cursor = 0;     // index in the trail's samples shown while held
   bool _replaying = false;
   bool _blocked = false;       // a paid or video revive in this run: it is not replayed
+  long _videosAtStart = 0;     // videos shown before the level started
   double _pendingTimeScale = 1, _pendingSpeed = 1;
   std::optional<std::map<std::string, std::optional<bool>>> _overridesToRestore;
   std::string _lastMismatch;

@@ -19,6 +19,7 @@
 #include "progress/assist_settings.h"
 #include "progress/ball_data.h"
 #include "progress/item.h"
+#include "services/ads_manager.h"
 
 namespace rb {
 namespace {
@@ -142,26 +143,33 @@ TEST_F(RewindRun, ARunRolledByTouchRewindsAsExactly) {
   EXPECT_TRUE(runner.rewind()->lastMismatch().empty()) << runner.rewind()->lastMismatch();
 }
 
-// The save is not rewound: what the player received meanwhile (a video's reward, a bought
-// item) stays, and the level played again sends no analytics a second time.
-TEST_F(RewindRun, WhatThePlayerReceivedStaysAndNothingIsReportedTwice) {
+// The stocks a rewind crosses are the level's (a pickup taken again must not give a second
+// life); the coin balance is not, and nothing is reported twice. A video's reward is kept:
+// a run with a video in it is not rewound.
+TEST_F(RewindRun, StocksFollowTheLevelTheWalletStaysAndAVideoEndsTheRewind) {
   Frames(120);
   auto life = GameData::Instance().Life();
   ASSERT_TRUE(life);
   const int stock = life->Amount().Value();
-  life->Amount().SetValue(stock + 1);
+  life->Amount().SetValue(stock + 1);  // as a pickup in the level gives it
   GameData::Instance().Coin().SetValue(GameData::Instance().Coin().Value() + 50);
   const int coins = GameData::Instance().Coin().Value();
   Frames(60);
   RewindBy(90);
-  EXPECT_EQ(life->Amount().Value(), stock + 1);
-  EXPECT_EQ(runner.engine().store().GetInt(life->AmountKey(), -1), stock + 1);
+  ASSERT_EQ(runner.rewind()->replays(), 1);
+  EXPECT_EQ(life->Amount().Value(), stock);
+  EXPECT_EQ(runner.engine().store().GetInt(life->AmountKey(), -1), stock);
   EXPECT_EQ(GameData::Instance().Coin().Value(), coins);
   int starts = 0;
   const auto report = runner.Report();
   for (const auto& event : report["analytics"])
     if (event["name"] == "level_start") ++starts;
   EXPECT_EQ(starts, 1);
+
+  AdsManager::Instance().ShowRewardedVideo([](bool) {});
+  Frames(60);
+  RewindBy(30);
+  EXPECT_EQ(runner.rewind()->replays(), 1) << "no rewind after a video";
 }
 
 // Off, the control does nothing; a rewind reaches no further back than ten seconds, and no
