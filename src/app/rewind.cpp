@@ -142,9 +142,13 @@ Rewind::Step Rewind::BeforeFrame(long frame) {
     return Step::Held;
   }
   _rewinding = false;
-  // Let go where play stood (or the level ended meanwhile): nothing to play again.
-  if (!CanRewind() || _cursor + 1 >= samples.size()) {
-    if (!samples.empty() && CanRewind()) ShowSample(samples.back());
+  // Let go where play stood: nothing moved.
+  if (_cursor + 1 >= samples.size()) return Step::Play;
+  // Let go, or paused meanwhile (a click on the pause button): play goes on from the
+  // frame shown. A level won or left meanwhile only gets its view back.
+  const TypeScreen screen = GameData::Instance().CurrentScreen.Value();
+  if (!_recorder.running() || !Ball(_engine.scene()) || (screen != TypeScreen::game_play && screen != TypeScreen::pause)) {
+    ShowSample(samples.back());
     return Step::Play;
   }
   RewindSample target = samples[_cursor];
@@ -193,7 +197,9 @@ void Rewind::Replay(long processFrame, const RewindSample& target) {
   const StoreSnapshot save = _recorder.saveAtStart();
   InputSystem& controls = _engine.input();
   Time& time = _engine.scene().time();
+  // What the screens set (a pause opened meanwhile) is theirs, not the level's.
   const double timeScale = time.timeScale, speed = time.speed;
+  const TypeScreen screen = GameData::Instance().CurrentScreen.Value();
   auto overrides = controls.ControlOverrides();
   _replaying = true;
   {
@@ -217,6 +223,7 @@ void Rewind::Replay(long processFrame, const RewindSample& target) {
   _replaying = false;
   time.timeScale = timeScale;
   time.speed = speed;
+  GameData::Instance().CurrentScreen = screen;
   _overridesToRestore = std::move(overrides);
   _trail.TruncateAfter(target.frame);
   GameData& data = GameData::Instance();

@@ -10,6 +10,7 @@
 #include "app/runner.h"
 #include "app/state_hash.h"
 #include "ball/player.h"
+#include "core/message_broker.h"
 #include "flow/fixed_button.h"
 #include "flow/game_data.h"
 #include "flow/game_play_manager.h"
@@ -19,6 +20,7 @@
 #include "progress/assist_settings.h"
 #include "progress/ball_data.h"
 #include "progress/item.h"
+#include "screens/popup_pause.h"
 #include "services/ads_manager.h"
 
 namespace rb {
@@ -170,6 +172,23 @@ TEST_F(RewindRun, StocksFollowTheLevelTheWalletStaysAndAVideoEndsTheRewind) {
   Frames(60);
   RewindBy(30);
   EXPECT_EQ(runner.rewind()->replays(), 1) << "no rewind after a video";
+}
+
+// Paused while held (a click on the pause button), the run goes back all the same and
+// stays paused.
+TEST_F(RewindRun, APauseWhileHeldRewindsAndStaysPaused) {
+  Frames(240);
+  const long from = LevelFrame();
+  input().SetControlOverride(Rewind::kControl, true);
+  for (int i = 0; i < 31; ++i) runner.HeadlessFrame();
+  MessageBroker::Default().Publish(PopupPause::Message{});
+  runner.HeadlessFrame();
+  EXPECT_EQ(runner.rewind()->replays(), 1);
+  EXPECT_EQ(LevelFrame(), from - 60);
+  ExpectSame(Look(), seen.at(from - 60), "paused");
+  EXPECT_EQ(GameData::Instance().CurrentScreen.Value(), TypeScreen::pause);
+  EXPECT_EQ(runner.engine().scene().time().timeScale, 0);
+  input().SetControlOverride(Rewind::kControl, false);
 }
 
 // Off, the control does nothing; a rewind reaches no further back than ten seconds, and no
