@@ -11,7 +11,7 @@ namespace rb {
 void RunRecorder::BeginFrame(long frame, double dt, const InputSystem& input) {
   std::map<std::string, bool> held;
   for (const std::string& name : input.ControlNames())
-    if (name != kBugReportControl) held[name] = input.ControlHeld(name);
+    if (RecordedControl(name)) held[name] = input.ControlHeld(name);
   _lastFrame = frame;
   _lastDt = dt;
   _collecting = frame;
@@ -24,7 +24,7 @@ void RunRecorder::BeginFrame(long frame, double dt, const InputSystem& input) {
 }
 
 void RunRecorder::ControlChanged(const std::string& control, bool held) {
-  if (control == kBugReportControl) return;
+  if (!RecordedControl(control)) return;
   _held[control] = held;
   if (!_running || _ended || _collecting < _startFrame) return;
   RecordHeld(_collecting - _startFrame, {{control, held}});

@@ -12,7 +12,7 @@ namespace rb {
 class InputSystem;
 
 // The level run being played, kept from its level's start so it can be played again
-// (a bug report, a rewind): every change of the named controls (but the bug report's) by
+// (a bug report, a rewind): every change of the named controls (not those two's own) by
 // frame, each frame's time step, the run's seed, the local time and the save as they were
 // when the level began. Frame 0 is the frame the level started in, as in a recording made
 // with --level. The runner owns it and offers it to the scene as a service

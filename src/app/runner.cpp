@@ -22,6 +22,8 @@
 #include "app/saved_level_check.h"
 #include "app/reproduction.h"
 #include "app/run_end_state.h"
+#include "app/rewind.h"
+#include "app/rewind_overlay.h"
 #include "app/run_recorder.h"
 #include "core/message_broker.h"
 #include "flow/game_data.h"
@@ -46,6 +48,7 @@
 #include "platform/scene/resources.h"
 #include "platform/scene/string_table.h"
 #include "platform/store/store_snapshot.h"
+#include "progress/game_storage.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/focus_navigator.h"
@@ -62,6 +65,8 @@ constexpr std::size_t kMaxReportedMessages = 5000;
 // Above the UI canvases: the counter is read over menus too.
 constexpr int kFpsOverlayOrder = 1 << 30;
 constexpr int kNoticeOverlayOrder = kFpsOverlayOrder + 1;
+// Over the game, under the frame rate.
+constexpr int kRewindOverlayOrder = (1 << 30) - 1;
 
 // What the player can see: active, under no switched-off canvas. Screens hide by
 // disabling their canvas, so their buttons stay active while hidden.
@@ -91,7 +96,9 @@ Runner::~Runner() {
   _levelBuilding.Dispose();
   _freshLevelStarts.Dispose();
   _bugReportAsked.Dispose();
+  _rewindOverlay.Dispose();
   _gameReport.reset();
+  _rewind.reset();
   _engine.reset();
   ResetGameState();
   if (_clock) LocalClock::Set(nullptr);
@@ -163,8 +170,17 @@ bool Runner::Start() {
   _engine->scene().SetService<RunRecorder>(_runRecorder.get());
   _controlChanges = _engine->input().onControlChanged().Connect(
       [this](const std::string& control, bool held) { _runRecorder->ControlChanged(control, held); });
+  // The game's store, not the engine's: a rewind plays its level again against the save it
+  // began with, bound there meanwhile.
   _levelBuilding = MessageBroker::Default().Receive<LevelBuildingMessage>(
-      [this](const LevelBuildingMessage&) { _runRecorder->LevelBuilding(TakeStoreSnapshot(_engine->store())); });
+      [this](const LevelBuildingMessage&) { _runRecorder->LevelBuilding(TakeStoreSnapshot(GameStorage::Store())); });
+  _rewind = std::make_unique<Rewind>(*_engine, *_runRecorder, [this](long frame, double dt) { ReplayedFrame(frame, dt); });
+  _rewindOverlay = _engine->renderSystem().AddOverlay(kRewindOverlayOrder, [this](RenderDevice& device) {
+    if (!_rewind->rewinding()) return;
+    char seconds[16];
+    std::snprintf(seconds, sizeof seconds, "%.1f", _rewind->secondsBack());
+    DrawRewindOverlay(device, _engine->renderSystem().defaultFontPath(), _engine->strings().Format("rewind.back", {seconds}));
+  });
   _levelStarted = MessageBroker::Default().Receive<LevelStartedMessage>([this](const LevelStartedMessage&) {
     // Started between frames (a click fed before the engine's frame) is as if started at
     // the end of the frame before: the ball's first fixed step comes in this frame.
@@ -525,6 +541,7 @@ bool Runner::StepDrag(const ScriptStep& step, long frame) {
 
 void Runner::HeadlessFrame() {
   _engine->input().BeginFrame();
+  _rewind->InputFrameBegun();
   for (const InputEvent& release : _pendingReleases) _engine->Feed(release);
   _pendingReleases.clear();
   _demonstration->BeforeFrame();
@@ -532,17 +549,8 @@ void Runner::HeadlessFrame() {
   ApplyInputForFrame();
   if (_hasScript) AdvanceScript(dt);
   RecordControls();
-  _runRecorder->BeginFrame(_frame, dt, _engine->input());
   _fps.Tick(dt);
-  _stepsAtFrameStart = _engine->fixedStepsRun();
-  _inEngineFrame = true;
-  _engine->Frame(dt);
-  _inEngineFrame = false;
-  _demonstration->AfterFrame();
-  _runRecorder->EndFrame();
-  TrackStateHashes();
-  CheckBugReport();
-  _notice.Tick(dt);
+  PlayFrame(dt);
   if (!_cl.traceFile.empty()) _trace.Sample(_engine->scene());
   if (_clock) _clock->Advance(dt);
   ++_frame;
@@ -577,6 +585,42 @@ void Runner::FinishReproduction() {
   else if (end != _reproduction->end)
     _errors.push_back("reproduce: " + _cl.reproduceFile + ": the run ends elsewhere than the player saw it: " +
                       _reproduction->end.Describe());
+}
+
+void Runner::PlayFrame(double dt) {
+  switch (_rewind->BeforeFrame(_frame)) {
+    case Rewind::Step::Play:
+      _runRecorder->BeginFrame(_frame, dt, _engine->input());
+      _stepsAtFrameStart = _engine->fixedStepsRun();
+      _inEngineFrame = true;
+      _engine->Frame(dt);
+      _inEngineFrame = false;
+      _demonstration->AfterFrame();
+      _runRecorder->EndFrame();
+      TrackStateHashes();
+      _rewind->AfterFrame();
+      CheckBugReport();
+      break;
+    case Rewind::Step::Held:
+      // The game stands still; a window shows the view wound back.
+      if (_engine->options().display == EngineOptions::Display::Window) _engine->Render();
+      break;
+    case Rewind::Step::Replayed:
+      if (_engine->options().display == EngineOptions::Display::Window) _engine->Render();
+      break;
+  }
+  _notice.Tick(dt);
+}
+
+void Runner::ReplayedFrame(long frame, double dt) {
+  const long realFrame = std::exchange(_frame, frame);
+  _runRecorder->BeginFrame(frame, dt, _engine->input());
+  _stepsAtFrameStart = _engine->fixedStepsRun();
+  _inEngineFrame = true;
+  _engine->Frame(dt, false);
+  _inEngineFrame = false;
+  _runRecorder->EndFrame();
+  _frame = realFrame;
 }
 
 bool Runner::Screenshot(const std::string& file) {
@@ -627,19 +671,11 @@ bool Runner::WindowFrame() {
   double waited = std::min(_idleWaited, dt);
   _idleWaited = 0;
   dt = FrameTime(std::min(dt - waited, 0.1) + waited);
+  _rewind->InputFrameBegun();
   ApplyInputForFrame();
   RecordControls();
-  _runRecorder->BeginFrame(_frame, dt, _engine->input());
   _fps.Tick(dt);
-  _stepsAtFrameStart = _engine->fixedStepsRun();
-  _inEngineFrame = true;
-  _engine->Frame(dt);
-  _inEngineFrame = false;
-  _demonstration->AfterFrame();
-  _runRecorder->EndFrame();
-  TrackStateHashes();
-  CheckBugReport();
-  _notice.Tick(dt);
+  PlayFrame(dt);
   ++_frame;
   return !(_cl.frames && _frame >= *_cl.frames);
 }
@@ -661,6 +697,10 @@ nlohmann::json Runner::Report() const {
   if (!_logErrors.empty()) report["contentErrors"] = _logErrors;
   for (auto it = _report->values().begin(); it != _report->values().end(); ++it) report[it.key()] = it.value();
   if (!_bugReports.empty()) report["bugReports"] = _bugReports;
+  if (_rewind && _rewind->replays() > 0) {
+    report["rewinds"] = _rewind->replays();
+    if (!_rewind->lastMismatch().empty()) report["rewindMismatch"] = _rewind->lastMismatch();
+  }
   if (!_errors.empty()) report["errors"] = _errors;
   return report;
 }

@@ -26,6 +26,7 @@ class VirtualLocalClock;
 class RunReport;
 class RunRecorder;
 struct BugReport;
+class Rewind;
 
 // Runs the game from a command line: a window, or headless with replays and
 // scripts, and ends with the screenshot and the report.
@@ -46,12 +47,18 @@ class Runner {
   nlohmann::json Report() const;
   // The level run being played, from its level's start.
   const RunRecorder& runRecorder() const { return *_runRecorder; }
+  // The rewind of the running level; null before Start.
+  const Rewind* rewind() const { return _rewind.get(); }
 
  private:
   // One frame of a window run; false once it is over.
   bool WindowFrame();
   void ApplyInputForFrame();
   void RecordControls();
+  // This frame's engine work, unless the rewind holds the frame or spends it replaying.
+  void PlayFrame(double dt);
+  // One unseen frame of a level the rewind plays again, numbered `frame`.
+  void ReplayedFrame(long frame, double dt);
   // This frame's time step: the replay's when it has one, else `measured`.
   double FrameTime(double measured);
   // Hashes the state into the recording and checks it against the replay, at a frame's end.
@@ -80,6 +87,7 @@ class Runner {
   std::unique_ptr<GameReport> _gameReport;
   std::unique_ptr<DemonstrationPlayer> _demonstration;  // "Show me" from the pause screen
   std::unique_ptr<RunRecorder> _runRecorder;  // the level run being played, a scene service
+  std::unique_ptr<Rewind> _rewind;
   std::unique_ptr<VirtualLocalClock> _clock;  // headless runs only
   Replay _replay;
   bool _replaying = false;  // _replay feeds this run (--replay or --reproduce)
@@ -146,6 +154,7 @@ class Runner {
   Subscription _bugReportAsked;
   Subscription _levelEnded;
   Subscription _controlChanges;
+  Subscription _rewindOverlay;
 };
 
 }  // namespace rb

@@ -21,7 +21,7 @@ void FixedButton::Awake() {
   if (!_control.empty()) {
     if (auto* input = scene().Service<InputSystem>()) {
       bag() += input->onControlChanged().Connect([this](const std::string& name, bool held) {
-        if (name != _control) return;
+        if (name != _control || _letGoQuietly) return;
         // Like a touch: a key pressed while blocked, or held through a reset, does
         // nothing until it is pressed again.
         if (held) PointerDown();
@@ -44,18 +44,44 @@ void FixedButton::PointerUp() {
 }
 
 void FixedButton::TouchDown() {
-  if (!_roll || !AssistSettings::TapToRoll().Value()) return PointerDown();
+  if (!_roll || !AssistSettings::TapToRoll().Value()) return TouchHold(true);
   if (_interact) return;
-  if (Pressed) return PointerUp();
+  if (Pressed) return TouchHold(false);
   // Rolling one way ends rolling the other.
   if (Transform* parent = transform().parent())
     for (FixedButton* other : parent->gameObject().GetComponentsInChildren<FixedButton>())
-      if (other != this && other->_roll && other->Pressed) other->PointerUp();
-  PointerDown();
+      if (other != this && other->_roll && other->Pressed) other->TouchHold(false);
+  TouchHold(true);
 }
 
 void FixedButton::TouchUp() {
-  if (!_roll || !AssistSettings::TapToRoll().Value()) PointerUp();
+  if (!_roll || !AssistSettings::TapToRoll().Value()) TouchHold(false);
+}
+
+void FixedButton::TouchHold(bool held) {
+  auto* input = _control.empty() ? nullptr : scene().Service<InputSystem>();
+  if (!input) return held ? PointerDown() : PointerUp();
+  if (held == _touchHeld) {
+    // Already held by touch (a latch a reset let go of): press again.
+    if (held) PointerDown();
+    else PointerUp();
+    return;
+  }
+  _touchHeld = held;
+  // The control's change presses or lets go of the button; a key still holding the
+  // control keeps it pressed.
+  if (held) input->SetControlOverride(_control, true);
+  else input->ClearControlOverride(_control);
+}
+
+void FixedButton::DropTouchHold() {
+  if (!_touchHeld) return;
+  _touchHeld = false;
+  if (auto* input = scene().Service<InputSystem>()) {
+    _letGoQuietly = true;
+    input->ClearControlOverride(_control);
+    _letGoQuietly = false;
+  }
 }
 
 void FixedButton::Update() {
@@ -63,11 +89,14 @@ void FixedButton::Update() {
 }
 
 void FixedButton::ResetData() {
-  if (!_interact) Pressed = false;
+  if (_interact) return;
+  Pressed = false;
+  DropTouchHold();
 }
 
 void FixedButton::StopInteractUI(bool interact) {
   Pressed = false;
+  DropTouchHold();
   _interact = interact;
 }
 

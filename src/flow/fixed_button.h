@@ -16,6 +16,8 @@ namespace rb {
 // A roll button (`_roll`), with the player's tap-to-roll choice on, latches under a
 // touch instead: a tap starts it (and lets go of the other roll buttons), the next tap
 // stops it. Keys still hold it.
+// A touch on a button with a control holds that control, as its key does, so a run played
+// by touch is recorded and played again (a replay, a rewind) as one played on keys.
 class FixedButton : public Component {
  public:
   static void Describe(TypeBuilder<FixedButton>& t);
@@ -55,6 +57,14 @@ class FixedButton : public Component {
   std::string _control;
   // A roll button: tap-to-roll latches it.
   bool _roll = false;
+  // A touch holds `_control` (its override is ours to clear).
+  bool _touchHeld = false;
+  bool _letGoQuietly = false;  // clearing our hold on a reset: the button already let go
+
+  // Holds or lets go of the button by touch: through `_control` when it has one.
+  void TouchHold(bool held);
+  // A reset drops the touch's hold with the press, so the next touch presses again.
+  void DropTouchHold();
 };
 
 }  // namespace rb

@@ -12,6 +12,7 @@
 #include "flow/hold_button_look.h"
 #include "flow/map_manager.h"
 #include "flow/object_in_game_play.h"
+#include "flow/rewind_button.h"
 #include "flow/touch_controls_visibility.h"
 #include "platform/scene/component_registry.h"
 #include "services/tracking_manager.h"
@@ -34,6 +35,7 @@ void RegisterFlowComponents() {
   r.Register<AssistEffects>("AssistEffects");
   r.Register<HoldButtonLook>("HoldButtonLook");
   r.Register<ContrastOutline>("ContrastOutline");
+  r.Register<RewindButton>("RewindButton");
 }
 
 }  // namespace rb

@@ -41,7 +41,8 @@ void CellLevelUI::Set(Map& map, MenuLevelPopup& menu) {
   }
   if (Text* best = _bestTimeTxt.Get()) {
     int seconds = map.BestSeconds();
-    best->SetText(playable && seconds >= 0 ? FormatRunTime(seconds) : "");
+    if (playable && seconds >= 0 && map.BestAssisted()) best->SetKeyed("levels.bestAssisted", {FormatRunTime(seconds)});
+    else best->SetText(playable && seconds >= 0 ? FormatRunTime(seconds) : "");
   }
   int star = map.star().Value();
   for (std::size_t i = 0; i < _stars.size(); ++i) {

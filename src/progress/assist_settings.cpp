@@ -19,6 +19,7 @@ struct Slots {
   std::optional<StoredValue<int>> buttonSize;
   std::optional<StoredValue<int>> buttonOpacity;
   std::optional<StoredValue<bool>> tapToRoll;
+  std::optional<StoredValue<bool>> rewind;
 };
 
 Slots& All() {
@@ -73,6 +74,7 @@ IntReactiveProperty& AssistSettings::ButtonOpacity() {
   return Choice(All().buttonOpacity, "AssistButtonOpacity", ButtonOpacityChoices());
 }
 BoolReactiveProperty& AssistSettings::TapToRoll() { return Flag(All().tapToRoll, "AssistTapToRoll"); }
+BoolReactiveProperty& AssistSettings::Rewind() { return Flag(All().rewind, "AssistRewind"); }
 
 int AssistSettings::NextChoice(const std::vector<int>& choices, int value) {
   auto at = std::find(choices.begin(), choices.end(), value);
@@ -90,6 +92,7 @@ void AssistSettings::ResetForTests() {
   s.largeText.reset();
   s.highContrast.reset();
   s.reducedMotion.reset();
+  s.rewind.reset();
   s.buttonSize.reset();
   s.buttonOpacity.reset();
   s.tapToRoll.reset();

@@ -29,6 +29,8 @@ class AssistSettings {
   static IntReactiveProperty& ButtonOpacity();
   // A tap on a roll button starts rolling, another tap stops. "AssistTapToRoll".
   static BoolReactiveProperty& TapToRoll();
+  // Holding the rewind control (or its on-screen button) takes play back. "AssistRewind".
+  static BoolReactiveProperty& Rewind();
 
   static const std::vector<int>& SpeedChoices();
   static const std::vector<int>& ButtonSizeChoices();

@@ -18,6 +18,9 @@ std::string Map::RewardFirstTimeKey() const { return "firstReward_" + std::to_st
 std::string Map::BestTimeKey() const {
   return progressName.empty() ? "Time_Level_" + std::to_string(id) : "Time_UserLevel_" + progressName;
 }
+std::string Map::BestAssistedKey() const {
+  return progressName.empty() ? "TimeAssisted_Level_" + std::to_string(id) : "TimeAssisted_UserLevel_" + progressName;
+}
 
 IntReactiveProperty& Map::star() {
   if (!_star) _star.emplace(StarKey(), -1, nullptr, StoredRange{-1, 2});
@@ -42,13 +45,18 @@ int Map::BestSeconds() const {
   return seconds >= 0 ? seconds : -1;
 }
 
-bool Map::RecordRun(int value, int seconds) {
+bool Map::BestAssisted() const { return ReadStoredFlag(GameStorage::Store(), BestAssistedKey(), false); }
+
+bool Map::RecordRun(int value, int seconds, bool assisted) {
   const int best = star().Value();
   const int bestSeconds = BestSeconds();
   // The time belongs to the best-star run: a run with fewer stars keeps neither.
   bool better = value > best || (value == best && (bestSeconds < 0 || seconds < bestSeconds));
   StoreTransaction change(GameStorage::Store());
-  if (better) GameStorage::Store().SetInt(BestTimeKey(), seconds);
+  if (better) {
+    GameStorage::Store().SetInt(BestTimeKey(), seconds);
+    WriteStoredFlag(GameStorage::Store(), BestAssistedKey(), assisted);
+  }
   SetStar(value);
   return better;
 }

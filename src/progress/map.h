@@ -36,14 +36,18 @@ class Map {
   // Seconds of the best run (most stars, then fewest seconds), "Time_Level_" + id;
   // -1 while none is known (a save from before times were kept).
   int BestSeconds() const;
+  // The best run was played with an assist (rewind, slow motion), "TimeAssisted_Level_" + id.
+  bool BestAssisted() const;
   // Keeps the better of this run and the best so far: more stars, or as many in fewer
-  // seconds. True when this run is the new best.
-  bool RecordRun(int star, int seconds);
+  // seconds. True when this run is the new best. Whether the run was assisted is kept with
+  // its time and never makes it better or worse.
+  bool RecordRun(int star, int seconds, bool assisted = false);
 
   std::string StarKey() const;
   std::string UnlockKey() const;
   std::string RewardFirstTimeKey() const;
   std::string BestTimeKey() const;
+  std::string BestAssistedKey() const;
 
  private:
   // Made on first use; movable, so the vector of maps inside a world can move them.

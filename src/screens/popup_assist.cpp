@@ -15,10 +15,14 @@ namespace {
 std::string OnOff(bool on) { return on ? "On" : "Off"; }
 std::string Percent(int value) { return std::to_string(value) + "%"; }
 
-void SetLabel(const Ref<Button>& button, const std::string& text) {
+Text* LabelOf(const Ref<Button>& button) {
   Button* b = button.Get();
   Transform* label = b ? b->transform().Find("Label") : nullptr;
-  if (Text* t = label ? label->gameObject().GetComponent<Text>() : nullptr) t->SetText(text);
+  return label ? label->gameObject().GetComponent<Text>() : nullptr;
+}
+
+void SetLabel(const Ref<Button>& button, const std::string& text) {
+  if (Text* t = LabelOf(button)) t->SetText(text);
 }
 
 void Flip(BoolReactiveProperty& flag) { flag.SetValue(!flag.Value()); }
@@ -39,7 +43,8 @@ void PopupAssist::Describe(TypeBuilder<PopupAssist>& t) {
       .Field("_calmBtn", &PopupAssist::_calmBtn)
       .Field("_buttonSizeBtn", &PopupAssist::_buttonSizeBtn)
       .Field("_buttonOpacityBtn", &PopupAssist::_buttonOpacityBtn)
-      .Field("_tapToRollBtn", &PopupAssist::_tapToRollBtn);
+      .Field("_tapToRollBtn", &PopupAssist::_tapToRollBtn)
+      .Field("_rewindBtn", &PopupAssist::_rewindBtn);
 }
 
 std::string PopupAssist::SpeedLabel() { return "Game speed: " + Percent(AssistSettings::Speed().Value()); }
@@ -63,6 +68,7 @@ void PopupAssist::Start() {
   wire(_buttonSizeBtn, [] { Cycle(AssistSettings::ButtonSize(), AssistSettings::ButtonSizeChoices()); });
   wire(_buttonOpacityBtn, [] { Cycle(AssistSettings::ButtonOpacity(), AssistSettings::ButtonOpacityChoices()); });
   wire(_tapToRollBtn, [] { Flip(AssistSettings::TapToRoll()); });
+  wire(_rewindBtn, [] { Flip(AssistSettings::Rewind()); });
   if (Button* b = _closeBtn.Get()) bag() += b->onClick().Connect([this] { Close(); });
   Refresh();
 }
@@ -91,6 +97,7 @@ void PopupAssist::Refresh() {
   SetLabel(_buttonSizeBtn, "Button size: " + Percent(AssistSettings::ButtonSize().Value()));
   SetLabel(_buttonOpacityBtn, "Button opacity: " + Percent(AssistSettings::ButtonOpacity().Value()));
   SetLabel(_tapToRollBtn, "Tap to roll: " + OnOff(AssistSettings::TapToRoll().Value()));
+  if (Text* t = LabelOf(_rewindBtn)) t->SetKeyed(AssistSettings::Rewind().Value() ? "assist.rewindOn" : "assist.rewindOff");
 }
 
 }  // namespace rb

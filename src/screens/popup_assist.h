@@ -44,6 +44,7 @@ class PopupAssist : public Component {
   Ref<Button> _buttonSizeBtn;
   Ref<Button> _buttonOpacityBtn;
   Ref<Button> _tapToRollBtn;
+  Ref<Button> _rewindBtn;
 };
 
 }  // namespace rb

@@ -150,7 +150,7 @@ void PopupWin::Show() {
   Map* map = data.CurrentMap();
   _bonus = 0;
   if (map) {
-    if (map->RecordRun(star, data.Duration)) MessageBroker::Default().Publish(BestRunMessage{});
+    if (map->RecordRun(star, data.Duration, data.Assisted)) MessageBroker::Default().Publish(BestRunMessage{});
     if (!map->GetRewardFirstTime()) {
       _bonus = kFirstWinBonus;
       map->SetGetRewardFirstTime(true);
@@ -170,7 +170,7 @@ void PopupWin::SetTexts() {
   if (Text* best = _bestTimeTxt.Get()) {
     Map* map = GameData::Instance().CurrentMap();
     int seconds = map ? map->BestSeconds() : -1;
-    if (seconds >= 0) best->SetKeyed("win.bestTime", {FormatRunTime(seconds)});
+    if (seconds >= 0) best->SetKeyed(map->BestAssisted() ? "win.bestTimeAssisted" : "win.bestTime", {FormatRunTime(seconds)});
     else best->SetText("");
   }
   _counters.clear();

@@ -39,6 +39,7 @@ void AdsManager::ShowRewardedVideo(IAdsManager::RewardCallback cbVideo) {
   Log::Info("Show VIDEO");
   for (auto& provider : _adsManagers) {
     if (provider->IsReadyVideo()) {
+      ++_videosShown;
       provider->ShowVideoReward(std::move(cbVideo));
       return;
     }

@@ -27,6 +27,8 @@ class AdsManager {
   void Initialize();
   void ShowRewardedVideo(IAdsManager::RewardCallback cbVideo);
   bool IsReadyRewardVideo();
+  // Videos shown since start-up: a rewind never plays one again unseen.
+  long videosShown() const { return _videosShown; }
 
   void HandlerShowAds();
   void HandlerCloseAds();
@@ -39,6 +41,7 @@ class AdsManager {
 
   Scene* _scene = nullptr;
   bool _initialized = false;
+  long _videosShown = 0;
   std::vector<std::unique_ptr<IAdsManager>> _adsManagers;
 };
 

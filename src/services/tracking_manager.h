@@ -29,6 +29,8 @@ class TrackingManager : public Component {
   // Retention is reported once per launch, not again when the scene is built anew;
   // this forgets that it was (a fresh launch, for tests).
   static void ResetLaunch();
+  // While held back (a rewind playing the level again unseen) no event is sent.
+  static void HoldBack(bool held) { _heldBack = held; }
 
   static void Describe(TypeBuilder<TrackingManager>&) {}
 
@@ -61,7 +63,8 @@ class TrackingManager : public Component {
  private:
   void OnDependencyCheck(DependencyStatus status);
   void RetentionCheck();
-  bool Sending() const { return _dependencyStatus == DependencyStatus::Available; }
+  bool Sending() const { return !_heldBack && _dependencyStatus == DependencyStatus::Available; }
+  static inline bool _heldBack = false;
   void SendAnalytics(const std::string& event, const EventParameters& parameters);
   // event names the token setting ("attribution.token.<event>").
   void SendAttribution(const std::string& event, const EventParameters& parameters);

@@ -178,14 +178,14 @@ AudioSource* SoundManager::FreeSoundSource() const {
 }
 
 void SoundManager::PlayOn(AudioSource* source, const std::string& clipName) {
-  if (!source) return;
+  if (!source || _heldBack) return;
   source->SetClip(getAudioClipByName(clipName));
   source->Play();
 }
 
 void SoundManager::PlayMusic(const std::string& nameMusic, bool on) {
   AudioSource* music = _musicSource.Get();
-  if (!music) return;
+  if (!music || _heldBack) return;
   if (!on) {
     music->Stop();
     return;

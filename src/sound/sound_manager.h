@@ -32,6 +32,9 @@ class SoundManager : public Component {
 
   // The manager of the running scene; null when there is none. Callers skip the sound then.
   static SoundManager* Instance() { return _instance; }
+  // While held back (a rewind playing the level again unseen) nothing starts to play; what
+  // the game draws for its sounds (the coin's pick) is drawn all the same.
+  static void HoldBack(bool held) { _heldBack = held; }
 
   // Named effects (each logs its own name first).
   void ClickBtn();
@@ -97,6 +100,7 @@ class SoundManager : public Component {
   void FadeMusicTo(float volume, double delay);
 
   static SoundManager* _instance;
+  static inline bool _heldBack = false;
   // Clips found so far by name: a sound played again looks nothing up on disk.
   std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> _clipsByName;
 

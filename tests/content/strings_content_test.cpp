@@ -86,7 +86,8 @@ class TextsFit : public ::testing::Test {
  protected:
   TextsFit() {
     game.LoadScene("Scenes/Main");
-    for (const char* cell : {"Ads/RewardedVideo", "Shop/CellSelectedBall", "Menus/CellWorld", "Screens/MyLevelRow"}) game.Instantiate(cell);
+    for (const char* cell : {"Ads/RewardedVideo", "Shop/CellSelectedBall", "Menus/CellWorld", "Menus/CellLevel", "Screens/MyLevelRow"})
+      game.Instantiate(cell);
     game.Step();
   }
 
@@ -158,6 +159,8 @@ TEST_F(TextsFit, EveryTextFitsItsWidgetInEveryLanguage) {
       {"Items/Magnet/Name", {"name.Magnet"}, {}},
       {"RewardedVideo/Screen/Countdown", {"video.rewardIn", "video.rewardEarned"}, {"30"}},
       {"MyLevelRow/Mark", {"mylevels.proven", "mylevels.unproven", "mylevels.refused"}, {}},
+      {"PopupWin/Panel/BestTime", {"win.bestTime", "win.bestTimeAssisted"}, {"59:59"}},
+      {"CellLevel/BestTime", {"levels.bestAssisted"}, {"59:59"}},
   };
   int measured = 0;
   for (Text* text : game.scene().FindAll<Text>()) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "flow/game_data.h"
+#include "platform/input/input_system.h"
 #include "platform/scene/resources.h"
 #include "progress/assist_settings.h"
 #include "support/headless_game.h"
@@ -67,6 +68,37 @@ TEST(FixedButton, TapToRollLatchesARollButtonUntilTheNextTap) {
   game.Release("left");
   game.Step(1);
   EXPECT_FALSE(left.Pressed) << "keys still hold";
+  GameData::ResetForTests();
+}
+
+// A touch holds the button's control as its key does, so recordings and rewinds see it; a
+// latch a reset let go of presses again at the next tap.
+TEST(FixedButton, ATouchHoldsItsControl) {
+  GameData::ResetForTests();
+  HeadlessGame game;
+  auto definition = nlohmann::json::parse(R"({"name": "Controls", "children": [
+    {"name": "Right", "components": [{"type": "FixedButton", "_control": "right", "_roll": true}]}]})");
+  GameObject* root = game.engine().resources().InstantiateJson(game.scene(), definition, "test", nullptr, nullptr);
+  ASSERT_NE(root, nullptr);
+  FixedButton& right = *root->transform().Find("Right")->gameObject().GetComponent<FixedButton>();
+  InputSystem& input = game.engine().input();
+  right.TouchDown();
+  EXPECT_TRUE(right.Pressed);
+  EXPECT_TRUE(input.ControlHeld("right"));
+  right.TouchUp();
+  EXPECT_FALSE(right.Pressed);
+  EXPECT_FALSE(input.ControlHeld("right"));
+
+  AssistSettings::TapToRoll().SetValue(true);
+  right.TouchDown();
+  right.TouchUp();
+  EXPECT_TRUE(input.ControlHeld("right")) << "latched";
+  right.ResetData();  // a revive
+  EXPECT_FALSE(right.Pressed);
+  EXPECT_FALSE(input.ControlHeld("right"));
+  right.TouchDown();
+  right.TouchUp();
+  EXPECT_TRUE(right.Pressed) << "the next tap rolls again";
   GameData::ResetForTests();
 }
 

@@ -75,6 +75,13 @@ TEST_F(MenuLevelPopupTest, ACellShowsItsBestTimeOnceOneIsKnown) {
   EXPECT_EQ(best(2), "");
 }
 
+TEST_F(MenuLevelPopupTest, AnAssistedBestTimeIsMarked) {
+  Boot();
+  world(1).maps[0].RecordRun(2, 42, /*assisted=*/true);
+  OpenFromWorldMenu();
+  EXPECT_EQ(Cell(0).transform().Find("BestTime")->gameObject().GetComponent<Text>()->text(), "0:42 assisted");
+}
+
 TEST_F(MenuLevelPopupTest, BrowsingChangesTheCurrentWorldAndBackReturnsToTheMenu) {
   Boot();
   OpenFromWorldMenu();

@@ -37,7 +37,8 @@ TEST_F(AssistSettingsTest, EveryChoiceIsStoredAndReadBackAfterARestart) {
                                  flag("AssistReducedMotion", &AssistSettings::ReducedMotion),
                                  pick("AssistButtonSize", &AssistSettings::ButtonSize, 150),
                                  pick("AssistButtonOpacity", &AssistSettings::ButtonOpacity, 300),
-                                 flag("AssistTapToRoll", &AssistSettings::TapToRoll)};
+                                 flag("AssistTapToRoll", &AssistSettings::TapToRoll),
+                                 flag("AssistRewind", &AssistSettings::Rewind)};
   for (const Choice& c : choices) {
     c.change();
     EXPECT_EQ(GameStorage::Store().GetInt(c.key, -1), c.changed) << c.key;
@@ -52,6 +53,7 @@ TEST_F(AssistSettingsTest, AFreshInstallPlaysAsAuthored) {
   EXPECT_EQ(AssistSettings::ButtonSize().Value(), 100);
   EXPECT_EQ(AssistSettings::ButtonOpacity().Value(), 100);
   EXPECT_FALSE(AssistSettings::TapToRoll().Value());
+  EXPECT_FALSE(AssistSettings::Rewind().Value());
 }
 
 TEST_F(AssistSettingsTest, AStoredValueThatIsNoChoiceReadsAsTheDefault) {

@@ -143,6 +143,27 @@ TEST_F(WorldTest, TheBestRunIsMostStarsThenFewestSeconds) {
   EXPECT_EQ(old.BestSeconds(), 60);
 }
 
+// The assisted mark belongs to the best run's time: a better plain run clears it, a worse
+// assisted one leaves it.
+TEST_F(WorldTest, TheAssistedMarkFollowsTheBestRun) {
+  auto world = Chapter(1);
+  Map& map = world->maps[0];
+  EXPECT_FALSE(map.BestAssisted());
+  struct Run {
+    int star, seconds;
+    bool assisted;
+    int bestSeconds;
+    bool bestAssisted;
+  };
+  for (const Run& r : {Run{1, 40, true, 40, true}, Run{1, 50, false, 40, true}, Run{1, 30, false, 30, false},
+                       Run{1, 35, true, 30, false}, Run{2, 90, true, 90, true}}) {
+    map.RecordRun(r.star, r.seconds, r.assisted);
+    EXPECT_EQ(map.BestSeconds(), r.bestSeconds) << r.star << " stars in " << r.seconds << " s";
+    EXPECT_EQ(map.BestAssisted(), r.bestAssisted) << r.star << " stars in " << r.seconds << " s";
+  }
+  EXPECT_EQ(store.GetInt("TimeAssisted_Level_1", -9), 1);
+}
+
 TEST_F(WorldTest, StarsOnlyRiseAndTotalOverPlayedMaps) {
   auto world = Chapter(1);
   world->maps[0].SetStar(1);

@@ -51,7 +51,8 @@ TEST_F(AssistScreen, EachButtonStepsItsChoiceStoresItAndSaysSo) {
                  Case{"ButtonSize", "AssistButtonSize", 125, "Button size: 125%"},
                  Case{"ButtonOpacity", "AssistButtonOpacity", 200, "Button opacity: 200%"},
                  Case{"TapToRoll", "AssistTapToRoll", 1, "Tap to roll: On"},
-                 Case{"TapToRoll", "AssistTapToRoll", 0, "Tap to roll: Off"}}) {
+                 Case{"TapToRoll", "AssistTapToRoll", 0, "Tap to roll: Off"},
+                 Case{"Rewind", "AssistRewind", 1, "Rewind: On"}, Case{"Rewind", "AssistRewind", 0, "Rewind: Off"}}) {
     ASSERT_TRUE(g.Click(std::string("PopupAssist/Panel/") + c.button)) << c.button;
     EXPECT_EQ(Stored(c.key), c.stored) << c.button;
     EXPECT_EQ(Label(c.button), c.label);

@@ -33,6 +33,7 @@ TEST_F(ControlsScreen, OpensAboveTheSettingsShowingTheBindings) {
   EXPECT_TRUE(g.Get<PopupSetting>().IsShown());
   EXPECT_EQ(Label("jump", "Key"), "Space / W / Up");
   EXPECT_EQ(Label("pause", "Pad"), "Start");
+  EXPECT_EQ(Label("rewind", "Key"), "R");
   g.Press(InputEvent::KeyEvent(Key::Escape, true));
   EXPECT_FALSE(screen().IsShown());
   EXPECT_TRUE(g.Get<PopupSetting>().IsShown());

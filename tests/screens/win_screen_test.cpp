@@ -150,6 +150,20 @@ TEST(WinScreen, ShowsThisRunsTimeAndTheLevelsBest) {
   EXPECT_EQ(g.world->maps[0].BestSeconds(), 20);
 }
 
+// An assisted win is marked on the screen and in the best time it sets; stars are paid alike.
+TEST(WinScreen, AnAssistedBestTimeIsMarked) {
+  WinLoseGame g;
+  g.Play(1, 0, 2);
+  GameData::Instance().Duration = 20;
+  GameData::Instance().Assisted = true;
+  MessageBroker::Default().Publish(PopupWin::Message{});
+  g.game.Step();
+  EXPECT_TRUE(g.Find("PopupWin/Panel/Assisted")->activeSelf());
+  EXPECT_EQ(g.Find("PopupWin/Panel/BestTime")->GetComponent<Text>()->text(), "Best 0:20, assisted");
+  EXPECT_EQ(g.world->maps[0].star().Value(), 2);
+  EXPECT_TRUE(g.world->maps[0].BestAssisted());
+}
+
 TEST(WinScreen, WaysOnAppearOnlyAfterFourSecondsOfGameTime) {
   WinLoseGame g;
   g.Win(1);

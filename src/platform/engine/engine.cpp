@@ -249,7 +249,7 @@ void Engine::FixedSteps() {
   }
 }
 
-void Engine::Frame(double realDt) {
+void Engine::Frame(double realDt, bool draw) {
   Time& t = _scene->time();
   t.unscaledDeltaTime = realDt;
   t.deltaTime = realDt * std::max(0.0, t.timeScale) * std::max(0.0, t.speed);
@@ -273,7 +273,7 @@ void Engine::Frame(double realDt) {
     LoadScene(_scenePath);
   }
   // Only a window shows frames; the offscreen device draws when a picture is taken.
-  if (_options.display == EngineOptions::Display::Window) Render();
+  if (draw && _options.display == EngineOptions::Display::Window) Render();
 }
 
 void Engine::Render(bool present) { _renderSystem->Render(present); }

@@ -71,8 +71,9 @@ class Engine {
   static constexpr double kMaxIdleWait = 0.1;
   // Feeds one input event (pointer events go to the UI first).
   void Feed(const InputEvent& event);
-  // Runs one frame of realDt seconds of real time.
-  void Frame(double realDt);
+  // Runs one frame of realDt seconds of real time; `draw` false runs it unseen (a window
+  // shows nothing of it).
+  void Frame(double realDt, bool draw = true);
   // Draws the current state; a screenshot draws without presenting, so the
   // window still holds the frame when it is read back.
   void Render(bool present = true);

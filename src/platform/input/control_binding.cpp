@@ -12,6 +12,8 @@ std::vector<ControlBinding> DefaultControlBindings() {
       // Escape also closes menus; those take it first, so in play it pauses.
       {"pause", {Key::P, Key::Escape}, {PadButton::Start}, StickDirection::None},
       {kBugReportControl, {Key::F8}, {}, StickDirection::None},
+      // Acts only with the rewind assist on.
+      {kRewindControl, {Key::R}, {PadButton::Back}, StickDirection::None},
   };
 }
 

@@ -279,6 +279,20 @@ void InputSystem::ClearControlOverrides() {
   RefreshControls();
 }
 
+std::map<std::string, std::optional<bool>> InputSystem::ControlOverrides() const {
+  std::map<std::string, std::optional<bool>> out;
+  for (std::size_t i = 0; i < _bindings.size(); ++i) out[_bindings[i].name] = _controls[i].override;
+  return out;
+}
+
+void InputSystem::SetControlOverrides(const std::map<std::string, std::optional<bool>>& overrides) {
+  for (std::size_t i = 0; i < _bindings.size(); ++i) {
+    auto it = overrides.find(_bindings[i].name);
+    _controls[i].override = it == overrides.end() ? std::nullopt : it->second;
+  }
+  RefreshControls();
+}
+
 std::vector<std::string> InputSystem::ControlNames() const {
   std::vector<std::string> names;
   for (auto& b : _bindings) names.push_back(b.name);

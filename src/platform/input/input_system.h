@@ -75,6 +75,10 @@ class InputSystem {
   bool SetControlOverride(const std::string& name, bool held);
   void ClearControlOverride(const std::string& name);
   void ClearControlOverrides();
+  // Every control's override by name (none: the devices decide), to put back with
+  // SetControlOverrides after a stretch driven by overrides of its own.
+  std::map<std::string, std::optional<bool>> ControlOverrides() const;
+  void SetControlOverrides(const std::map<std::string, std::optional<bool>>& overrides);
   std::vector<std::string> ControlNames() const;
   const std::vector<ControlBinding>& bindings() const { return _bindings; }
   // Replaces what holds each control; controls keep their names and held state
