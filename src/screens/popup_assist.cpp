@@ -12,17 +12,20 @@ namespace rb {
 
 namespace {
 
-std::string OnOff(bool on) { return on ? "On" : "Off"; }
-std::string Percent(int value) { return std::to_string(value) + "%"; }
-
 Text* LabelOf(const Ref<Button>& button) {
   Button* b = button.Get();
   Transform* label = b ? b->transform().Find("Label") : nullptr;
   return label ? label->gameObject().GetComponent<Text>() : nullptr;
 }
 
-void SetLabel(const Ref<Button>& button, const std::string& text) {
-  if (Text* t = LabelOf(button)) t->SetText(text);
+// A switch reads "<name>On" or "<name>Off" from the string table.
+void SetSwitchLabel(const Ref<Button>& button, const std::string& name, bool on) {
+  if (Text* t = LabelOf(button)) t->SetKeyed(name + (on ? "On" : "Off"));
+}
+
+// A choice in percent reads `key` with the number.
+void SetPercentLabel(const Ref<Button>& button, const std::string& key, int percent) {
+  if (Text* t = LabelOf(button)) t->SetKeyed(key, {std::to_string(percent)});
 }
 
 void Flip(BoolReactiveProperty& flag) { flag.SetValue(!flag.Value()); }
@@ -46,8 +49,6 @@ void PopupAssist::Describe(TypeBuilder<PopupAssist>& t) {
       .Field("_tapToRollBtn", &PopupAssist::_tapToRollBtn)
       .Field("_rewindBtn", &PopupAssist::_rewindBtn);
 }
-
-std::string PopupAssist::SpeedLabel() { return "Game speed: " + Percent(AssistSettings::Speed().Value()); }
 
 void PopupAssist::Awake() {
   if (Canvas* canvas = _canvas.Get()) canvas->SetEnabled(false);
@@ -90,14 +91,14 @@ void PopupAssist::Close() {
 }
 
 void PopupAssist::Refresh() {
-  SetLabel(_speedBtn, SpeedLabel());
-  SetLabel(_largeTextBtn, "Larger text: " + OnOff(AssistSettings::LargeText().Value()));
-  SetLabel(_contrastBtn, "High contrast: " + OnOff(AssistSettings::HighContrast().Value()));
-  SetLabel(_calmBtn, "Less shake and flashing: " + OnOff(AssistSettings::ReducedMotion().Value()));
-  SetLabel(_buttonSizeBtn, "Button size: " + Percent(AssistSettings::ButtonSize().Value()));
-  SetLabel(_buttonOpacityBtn, "Button opacity: " + Percent(AssistSettings::ButtonOpacity().Value()));
-  SetLabel(_tapToRollBtn, "Tap to roll: " + OnOff(AssistSettings::TapToRoll().Value()));
-  if (Text* t = LabelOf(_rewindBtn)) t->SetKeyed(AssistSettings::Rewind().Value() ? "assist.rewindOn" : "assist.rewindOff");
+  SetPercentLabel(_speedBtn, "assist.speed", AssistSettings::Speed().Value());
+  SetSwitchLabel(_largeTextBtn, "assist.largeText", AssistSettings::LargeText().Value());
+  SetSwitchLabel(_contrastBtn, "assist.contrast", AssistSettings::HighContrast().Value());
+  SetSwitchLabel(_calmBtn, "assist.calm", AssistSettings::ReducedMotion().Value());
+  SetPercentLabel(_buttonSizeBtn, "assist.buttonSize", AssistSettings::ButtonSize().Value());
+  SetPercentLabel(_buttonOpacityBtn, "assist.buttonOpacity", AssistSettings::ButtonOpacity().Value());
+  SetSwitchLabel(_tapToRollBtn, "assist.tapToRoll", AssistSettings::TapToRoll().Value());
+  SetSwitchLabel(_rewindBtn, "assist.rewind", AssistSettings::Rewind().Value());
 }
 
 }  // namespace rb

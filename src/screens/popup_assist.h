@@ -23,8 +23,6 @@ class PopupAssist : public Component {
 
   bool IsShown() const;
   void Close();
-  // What the choice's button reads, e.g. "Game speed: 75%".
-  static std::string SpeedLabel();
 
  protected:
   void Awake() override;

@@ -161,6 +161,14 @@ TEST_F(TextsFit, EveryTextFitsItsWidgetInEveryLanguage) {
       {"MyLevelRow/Mark", {"mylevels.proven", "mylevels.unproven", "mylevels.refused"}, {}},
       {"PopupWin/Panel/BestTime", {"win.bestTime", "win.bestTimeAssisted"}, {"59:59"}},
       {"CellLevel/BestTime", {"levels.bestAssisted"}, {"59:59"}},
+      {"PopupAssist/Panel/Speed/Label", {"assist.speed"}, {"100"}},
+      {"PopupAssist/Panel/LargeText/Label", {"assist.largeTextOn", "assist.largeTextOff"}, {}},
+      {"PopupAssist/Panel/Contrast/Label", {"assist.contrastOn", "assist.contrastOff"}, {}},
+      {"PopupAssist/Panel/Calm/Label", {"assist.calmOn", "assist.calmOff"}, {}},
+      {"PopupAssist/Panel/ButtonSize/Label", {"assist.buttonSize"}, {"150"}},
+      {"PopupAssist/Panel/ButtonOpacity/Label", {"assist.buttonOpacity"}, {"200"}},
+      {"PopupAssist/Panel/TapToRoll/Label", {"assist.tapToRollOn", "assist.tapToRollOff"}, {}},
+      {"PopupAssist/Panel/Rewind/Label", {"assist.rewindOn", "assist.rewindOff"}, {}},
   };
   int measured = 0;
   for (Text* text : game.scene().FindAll<Text>()) {
