@@ -67,7 +67,7 @@ bool PopupControls::IsShown() const {
 
 void PopupControls::Open() {
   if (Canvas* canvas = _canvas.Get()) canvas->SetEnabled(true);
-  SetStatus(kHint);
+  ShowHint();
   Refresh();
   if (GameObject* panel = _mainPanel.Get())
     if (auto* entrance = panel->GetComponent<TweenAnimation>()) entrance->DoRestart();
@@ -99,7 +99,7 @@ void PopupControls::OnCaptured(const std::string& control, bool pad, const Input
   // A key for a pad slot (or the other way round) is as good as asking to keep it.
   bool wrongDevice = pad != (e.kind == InputEventKind::PadButtonDown);
   if (keepIt || wrongDevice) {
-    SetStatus(kHint);
+    ShowHint();
     Refresh();
     return;
   }
@@ -150,6 +150,11 @@ void PopupControls::Refresh() {
 void PopupControls::SetStatus(std::string text) {
   _statusText = std::move(text);
   if (Text* status = _status.Get()) status->SetText(_statusText);
+}
+
+void PopupControls::ShowHint() {
+  _statusText = kHint;
+  if (Text* status = _status.Get()) status->SetKeyed("controls.hint");
 }
 
 const std::string& PopupControls::status() const { return _statusText; }

@@ -46,6 +46,8 @@ class PopupControls : public Component {
   void Apply(std::vector<ControlBinding> bindings, bool store);
   void Refresh();
   void SetStatus(std::string text);
+  // The resting line under the rows, in the player's language.
+  void ShowHint();
   static Text* LabelOf(GameObject* button);
 
   Ref<Canvas> _canvas;

@@ -169,6 +169,7 @@ TEST_F(TextsFit, EveryTextFitsItsWidgetInEveryLanguage) {
       {"PopupAssist/Panel/ButtonOpacity/Label", {"assist.buttonOpacity"}, {"200"}},
       {"PopupAssist/Panel/TapToRoll/Label", {"assist.tapToRollOn", "assist.tapToRollOff"}, {}},
       {"PopupAssist/Panel/Rewind/Label", {"assist.rewindOn", "assist.rewindOff"}, {}},
+      {"PopupControls/Panel/Status", {"controls.hint"}, {}},
   };
   int measured = 0;
   for (Text* text : game.scene().FindAll<Text>()) {
