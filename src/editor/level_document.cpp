@@ -179,25 +179,75 @@ void LevelDocument::SetScale(std::size_t index, Vec2 scale) {
   else Mutable(index)["scale"] = nlohmann::json::array({Round3(scale.x), Round3(scale.y), 1});
 }
 
-nlohmann::json& LevelDocument::Component(std::size_t index, const std::string& type, int nth) {
-  auto& e = Mutable(index);
-  if (!e.contains("components") || !e["components"].is_array()) e["components"] = nlohmann::json::array();
+namespace {
+// The override node of the object `child` names under `node`, or null.
+const nlohmann::json* ChildNode(const nlohmann::json& node, const std::vector<std::string>& child) {
+  const nlohmann::json* at = &node;
+  for (const std::string& name : child) {
+    const nlohmann::json* next = nullptr;
+    if (at->contains("children") && (*at)["children"].is_array())
+      for (const auto& c : (*at)["children"])
+        if (c.is_object() && c.value("name", "") == name) next = &c;
+    if (!next) return nullptr;
+    at = next;
+  }
+  return at;
+}
+
+nlohmann::json& MutableChildNode(nlohmann::json& node, const std::vector<std::string>& child) {
+  nlohmann::json* at = &node;
+  for (const std::string& name : child) {
+    if (!at->contains("children") || !(*at)["children"].is_array()) (*at)["children"] = nlohmann::json::array();
+    nlohmann::json* next = nullptr;
+    for (auto& c : (*at)["children"])
+      if (c.is_object() && c.value("name", "") == name) next = &c;
+    if (!next) {
+      (*at)["children"].push_back({{"name", name}});
+      next = &(*at)["children"].back();
+    }
+    at = next;
+  }
+  return *at;
+}
+
+// The nth component of `type` in `node`'s overrides, added (with any before it) when missing.
+nlohmann::json& ComponentOf(nlohmann::json& node, const std::string& type, int nth) {
+  if (!node.contains("components") || !node["components"].is_array()) node["components"] = nlohmann::json::array();
   // Overrides merge with the template's components by type and order of that type.
   int seen = 0;
-  for (auto& c : e["components"])
+  for (auto& c : node["components"])
     if (c.value("type", "") == type && seen++ == nth) return c;
-  for (; seen <= nth; ++seen) e["components"].push_back({{"type", type}});
-  return e["components"].back();
+  for (; seen <= nth; ++seen) node["components"].push_back({{"type", type}});
+  return node["components"].back();
 }
+
+const nlohmann::json* FieldOf(const nlohmann::json* node, const std::string& type, int nth, const std::string& field) {
+  if (!node || !node->contains("components") || !(*node)["components"].is_array()) return nullptr;
+  int seen = 0;
+  for (const auto& c : (*node)["components"])
+    if (c.is_object() && c.value("type", "") == type && seen++ == nth) return c.contains(field) ? &c[field] : nullptr;
+  return nullptr;
+}
+}  // namespace
+
+const nlohmann::json* LevelDocument::FieldOverride(std::size_t index, const std::vector<std::string>& child,
+                                                   const std::string& type, int nth, const std::string& field) const {
+  return FieldOf(ChildNode(Element(index), child), type, nth, field);
+}
+
+void LevelDocument::SetField(std::size_t index, const std::vector<std::string>& child, const std::string& type, int nth,
+                             const std::string& field, nlohmann::json value) {
+  ComponentOf(MutableChildNode(Mutable(index), child), type, nth)[field] = std::move(value);
+}
+
+nlohmann::json& LevelDocument::Component(std::size_t index, const std::string& type, int nth) {
+  return ComponentOf(Mutable(index), type, nth);
+}
+
 
 const nlohmann::json* LevelDocument::FieldOverride(std::size_t index, const std::string& type, int nth,
                                                    const std::string& field) const {
-  const auto& e = Element(index);
-  if (!e.contains("components") || !e["components"].is_array()) return nullptr;
-  int seen = 0;
-  for (const auto& c : e["components"])
-    if (c.is_object() && c.value("type", "") == type && seen++ == nth) return c.contains(field) ? &c[field] : nullptr;
-  return nullptr;
+  return FieldOf(&Element(index), type, nth, field);
 }
 
 void LevelDocument::SetField(std::size_t index, const std::string& type, int nth, const std::string& field,

@@ -51,6 +51,12 @@ class LevelDocument {
   const nlohmann::json* FieldOverride(std::size_t index, const std::string& type, int nth,
                                       const std::string& field) const;
   void SetField(std::size_t index, const std::string& type, int nth, const std::string& field, nlohmann::json value);
+  // The same for a component of one of the element's children, `child` naming the way down
+  // from the element ({"Rope1"}); the override merges into the template's child by name.
+  const nlohmann::json* FieldOverride(std::size_t index, const std::vector<std::string>& child, const std::string& type,
+                                      int nth, const std::string& field) const;
+  void SetField(std::size_t index, const std::vector<std::string>& child, const std::string& type, int nth,
+                const std::string& field, nlohmann::json value);
 
   // Switch wiring: the relative paths of the devices a switch drives ("../SlideDoor1").
   static constexpr const char* kWireField = "_objectRemoteds";

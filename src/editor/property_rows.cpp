@@ -44,6 +44,55 @@ PropertyRow TransformRow(PropertyRow::Target target, double value, double min, d
   row.editable = true;
   return row;
 }
+// The field rows of the components of `node` (the element, or a child on the way `child`),
+// then of its children's, down to kMaxChildDepth.
+constexpr int kMaxChildDepth = 4;
+void AddComponentRows(std::vector<PropertyRow>& rows, const LevelDocument& doc, std::size_t index,
+                      const std::vector<std::string>& child, const nlohmann::json& node, int depth) {
+  if (node.contains("components") && node["components"].is_array()) {
+    std::map<std::string, int> seen;
+    for (const auto& c : node["components"]) {
+      if (!c.is_object()) continue;
+      std::string typeName = c.value("type", "");
+      int nth = seen[typeName]++;
+      const ComponentType* type = ComponentRegistry::Instance().Find(typeName);
+      if (!type) continue;
+      const nlohmann::json& defaults = Defaults(*type);
+      for (const auto& f : type->fields) {
+        PropertyRow row;
+        row.child = child;
+        row.component = typeName;
+        row.nth = nth;
+        row.field = f.name;
+        row.type = f.label;
+        row.choices = f.choices;
+        row.min = f.min;
+        row.max = f.max;
+        row.value = c.contains(f.name) ? c[f.name] : defaults.value(f.name, nlohmann::json());
+        if (const auto* own = doc.FieldOverride(index, child, typeName, nth, f.name)) row.value = *own;
+        bool vector = row.type == "Vec2" || row.type == "Vec3";
+        if (vector && row.value.is_array()) {
+          for (int p = 0; p < static_cast<int>(row.value.size()) && p < 3; ++p) {
+            PropertyRow part = row;
+            part.part = p;
+            part.editable = row.value[p].is_number();
+            rows.push_back(part);
+          }
+          continue;
+        }
+        row.editable = IsNumberType(row.type) || row.type == "bool" || (row.type == "enum" && !row.choices.empty());
+        rows.push_back(std::move(row));
+      }
+    }
+  }
+  if (depth >= kMaxChildDepth || !node.contains("children") || !node["children"].is_array()) return;
+  for (const auto& c : node["children"]) {
+    if (!c.is_object() || !c.contains("name") || !c["name"].is_string()) continue;
+    std::vector<std::string> way = child;
+    way.push_back(c["name"].get<std::string>());
+    AddComponentRows(rows, doc, index, way, c, depth + 1);
+  }
+}
 }  // namespace
 
 std::string PropertyRow::Caption() const {
@@ -55,7 +104,9 @@ std::string PropertyRow::Caption() const {
     case Target::ScaleY: return "scale.y";
     case Target::Field: break;
   }
-  return part < 0 ? field : field + "." + kParts[part];
+  std::string where;
+  for (const std::string& name : child) where += name + "/";
+  return where + (part < 0 ? field : field + "." + kParts[part]);
 }
 
 std::vector<PropertyRow> BuildPropertyRows(const LevelDocument& doc, std::size_t index, const nlohmann::json& expanded) {
@@ -66,40 +117,7 @@ std::vector<PropertyRow> BuildPropertyRows(const LevelDocument& doc, std::size_t
   rows.push_back(TransformRow(PropertyRow::Target::Rotation, doc.Rotation(index), 0, 360));
   rows.push_back(TransformRow(PropertyRow::Target::ScaleX, doc.Scale(index).x, 0.1, 10));
   rows.push_back(TransformRow(PropertyRow::Target::ScaleY, doc.Scale(index).y, 0.1, 10));
-  if (!expanded.contains("components") || !expanded["components"].is_array()) return rows;
-  std::map<std::string, int> seen;
-  for (const auto& c : expanded["components"]) {
-    if (!c.is_object()) continue;
-    std::string typeName = c.value("type", "");
-    int nth = seen[typeName]++;
-    const ComponentType* type = ComponentRegistry::Instance().Find(typeName);
-    if (!type) continue;
-    const nlohmann::json& defaults = Defaults(*type);
-    for (const auto& f : type->fields) {
-      PropertyRow row;
-      row.component = typeName;
-      row.nth = nth;
-      row.field = f.name;
-      row.type = f.label;
-      row.choices = f.choices;
-      row.min = f.min;
-      row.max = f.max;
-      row.value = c.contains(f.name) ? c[f.name] : defaults.value(f.name, nlohmann::json());
-      if (const auto* own = doc.FieldOverride(index, typeName, nth, f.name)) row.value = *own;
-      bool vector = row.type == "Vec2" || row.type == "Vec3";
-      if (vector && row.value.is_array()) {
-        for (int p = 0; p < static_cast<int>(row.value.size()) && p < 3; ++p) {
-          PropertyRow part = row;
-          part.part = p;
-          part.editable = row.value[p].is_number();
-          rows.push_back(part);
-        }
-        continue;
-      }
-      row.editable = IsNumberType(row.type) || row.type == "bool" || (row.type == "enum" && !row.choices.empty());
-      rows.push_back(std::move(row));
-    }
-  }
+  AddComponentRows(rows, doc, index, {}, expanded, 0);
   return rows;
 }
 
@@ -145,7 +163,10 @@ void ApplyRow(LevelDocument& doc, std::size_t index, const PropertyRow& row, con
     case PropertyRow::Target::Rotation: doc.SetRotation(index, number()); return;
     case PropertyRow::Target::ScaleX: doc.SetScale(index, {number(), doc.Scale(index).y}); return;
     case PropertyRow::Target::ScaleY: doc.SetScale(index, {doc.Scale(index).x, number()}); return;
-    case PropertyRow::Target::Field: doc.SetField(index, row.component, row.nth, row.field, value); return;
+    case PropertyRow::Target::Field:
+      if (row.child.empty()) doc.SetField(index, row.component, row.nth, row.field, value);
+      else doc.SetField(index, row.child, row.component, row.nth, row.field, value);
+      return;
   }
 }
 

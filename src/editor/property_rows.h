@@ -14,6 +14,7 @@ class LevelDocument;
 struct PropertyRow {
   enum class Target { X, Y, Rotation, ScaleX, ScaleY, Field };
   Target target = Target::Field;
+  std::vector<std::string> child;  // the way down to the child object holding it; empty on the element itself
   std::string component;  // registered type of the field's component
   int nth = 0;            // which component of that type
   std::string field;      // "_delay"
@@ -24,7 +25,7 @@ struct PropertyRow {
   std::optional<double> min, max;
   bool editable = false;  // numbers, flags and choices; texts and references show only
 
-  // "x", "_delay", "_pos1.y": what the panel writes on the line.
+  // "x", "_delay", "_pos1.y", "Rope1/_length": what the panel writes on the line.
   std::string Caption() const;
 };
 

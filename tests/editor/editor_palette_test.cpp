@@ -63,6 +63,36 @@ TEST_F(Palette, EveryEntryPlacesAndShowsWithoutAContentError) {
   }
 }
 
+// A rope platform's ropes are children of the element: their fields are on the panel too,
+// and a change lands on that child by name, where the template merges it.
+TEST_F(Palette, ChildrenFieldsAreEditedOnTheChildTheyBelongTo) {
+  LevelDocument doc = LevelDocument::NewLevel();
+  std::size_t at = doc.Add({{"template", "Elements/RopePlatform"}}, "RopePlatform", {3, 0});
+  LevelPreview preview;
+  preview.Build(game.scene(), game.engine().resources(), doc);
+  ASSERT_TRUE(preview.errors().empty()) << preview.errors().front();
+  auto rows = BuildPropertyRows(doc, at, preview.Expanded(at));
+  auto rope = std::find_if(rows.begin(), rows.end(), [](const PropertyRow& r) {
+    return r.child == std::vector<std::string>{"RopeLeft"} && r.component == "Chain" && r.editable;
+  });
+  ASSERT_NE(rope, rows.end()) << "the left rope's chain fields are listed";
+  EXPECT_EQ(rope->Caption().rfind("RopeLeft/", 0), 0u) << rope->Caption();
+  const nlohmann::json value = SteppedValue(*rope, 1, false);
+  ApplyRow(doc, at, *rope, value);
+  const auto* written = doc.FieldOverride(at, {"RopeLeft"}, "Chain", 0, rope->field);
+  ASSERT_TRUE(written);
+  EXPECT_EQ(*written, value);
+  EXPECT_EQ(doc.FieldOverride(at, {"RopeRight"}, "Chain", 0, rope->field), nullptr) << "the other rope keeps its own";
+  preview.Build(game.scene(), game.engine().resources(), doc);
+  EXPECT_TRUE(preview.errors().empty()) << preview.errors().front();
+  auto again = BuildPropertyRows(doc, at, preview.Expanded(at));
+  auto same = std::find_if(again.begin(), again.end(), [&](const PropertyRow& r) {
+    return r.child == rope->child && r.component == rope->component && r.field == rope->field && r.part == rope->part;
+  });
+  ASSERT_NE(same, again.end());
+  EXPECT_EQ(same->value, value) << "the template merges the override into its child";
+}
+
 TEST_F(Palette, TheWorldsDrawTheirOwnTerrain) {
   ASSERT_GE(palette.styles().size(), 3u);
   EXPECT_NE(palette.WorldStyle(1).name, palette.WorldStyle(2).name);

@@ -27,7 +27,11 @@ bool RestoreStoreSnapshot(IKeyValueStore& store, const StoreSnapshot& snapshot) 
 
 nlohmann::json StoreSnapshotToJson(const StoreSnapshot& snapshot) {
   nlohmann::json out = nlohmann::json::object();
-  for (const auto& [key, value] : snapshot) std::visit([&out, &key](const auto& v) { out[key] = v; }, value);
+  // Named, not a structured binding: the browser build's compiler cannot capture those.
+  for (const auto& entry : snapshot) {
+    const std::string& key = entry.first;
+    std::visit([&out, &key](const auto& v) { out[key] = v; }, entry.second);
+  }
   return out;
 }
 
