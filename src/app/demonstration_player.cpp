@@ -66,9 +66,6 @@ void DemonstrationPlayer::Begin() {
     Log::Error("Show me: " + error);
     return;
   }
-  // The solution was recorded from a level start, on the first frame of a run: the
-  // level is built in this frame's timers and the frame starts on a fixed step.
-  _engine.SetFixedStepBacklog(0);
   auto& input = _engine.input();
   for (const auto& name : input.ControlNames()) input.SetControlOverride(name, false);
   _playing = true;

@@ -12,6 +12,8 @@ namespace rb {
 
 Subscription MakeLevelStartsFresh(Engine& engine, std::uint32_t seed) {
   return MessageBroker::Default().Receive<LevelBuildingMessage>([&engine, seed](const LevelBuildingMessage&) {
+    // A level started at launch has one 1/60 s frame waiting for its first fixed step.
+    engine.SetFixedStepBacklog(kLevelStartBacklog);
     Random::Shared().Seed(seed);
     engine.tweens().Reseed(seed);
     // The level's own bodies are the only ones; any left over means this start cannot repeat.

@@ -194,9 +194,6 @@ bool Runner::Start() {
     _levelEnd.reset();
     _runRecorder->LevelStarted(_lastLevelStartFrame, record && record->id != 0 ? data.Lv().Value() : 0, map,
                                LevelContentHash(_engine->resources(), map));
-    // Every level run meets the fixed steps as one started at launch does, so a run
-    // recorded from a menu, a Next or a Replay plays back the same when started directly.
-    _engine->SetFixedStepBacklog(kLevelStartBacklog);
   });
   _demonstration = std::make_unique<DemonstrationPlayer>(*_engine);
   _levelEnded = MessageBroker::Default().Receive<LevelEndedMessage>([this](const LevelEndedMessage&) {

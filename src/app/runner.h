@@ -123,10 +123,9 @@ class Runner {
   std::unique_ptr<StateHashChecker> _scriptHashChecker;
   long _scriptReplaySteps = 0;      // fixed steps run at the replay step's frame 0
   // A recording made with --level or --map starts its level in its first frame, after
-  // that frame's fixed steps (none yet), with one 1/60 s frame waiting for the first step.
+  // that frame's fixed steps (none yet).
   static constexpr long kDirectStartLevelFrame = 0;
   static constexpr long kDirectStartStepsBeforeLevel = 0;
-  static constexpr double kLevelStartBacklog = 1.0 / 60;
   // A replay step gives up when no level starts within this many frames.
   static constexpr long kReplayLevelWaitFrames = 600;
   double _scriptClock = 0;
