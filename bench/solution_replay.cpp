@@ -1,6 +1,8 @@
 // Every shipped level's recorded solution played headless: the worst single frame
 // (level start and first uses included) and the heap allocations per frame once
-// the level runs (a counting allocator; the play path should allocate nothing).
+// the level runs, until the ball reaches the goal (a counting allocator; the play
+// path should allocate nothing). What the goal sets off (the glide, the win screen,
+// its analytics) is counted apart, as goal_allocs.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include "app/register_app_components.h"
 #include "app/replay.h"
 #include "core/message_broker.h"
+#include "flow/level_messages.h"
 #include "platform/engine/engine.h"
 #include "platform/input/input_system.h"
 #include "platform/scene/scene.h"
@@ -65,7 +68,7 @@ void BM_SolutionReplay(benchmark::State& state) {
   double worstMs = 0, totalMs = 0;
   // worstAfterStart leaves out frame 0, where the level is built: stalls of first uses in play.
   double worstAfterStartMs = 0;
-  long frames = 0, allocations = 0, allocatingFrames = 0, worstFrame = 0;
+  long frames = 0, allocations = 0, allocatingFrames = 0, worstFrame = 0, goalAllocations = 0, played = 0;
   for (auto _ : state) {
     ResetGameState();
     RegisterAppComponents();
@@ -77,6 +80,10 @@ void BM_SolutionReplay(benchmark::State& state) {
     BindGameServices(*engine);
     engine->LoadScene("Scenes/Main");
     Subscription start = StartLevelDirectly(engine->scene(), level);
+    // The goal takes the controls away: play ends there.
+    bool reached = false;
+    Subscription goal = MessageBroker::Default().Receive<StopControlUiGameMessage>(
+        [&reached](const StopControlUiGameMessage& m) { reached = reached || m.NoInteract; });
     const long last = replay.LastFrame();
     for (long frame = 0; frame <= last; ++frame) {
       InputSystem& input = engine->input();
@@ -84,7 +91,8 @@ void BM_SolutionReplay(benchmark::State& state) {
       for (const auto& change : replay.ChangesAt(frame)) input.SetControlOverride(change.control, change.held);
       long before = gAllocations.load(std::memory_order_relaxed);
       auto t0 = std::chrono::steady_clock::now();
-      gInPlay = frame >= kWarmupFrames;
+      const bool counted = frame >= kWarmupFrames && !reached;
+      gInPlay = counted;
       engine->Frame(Time::kHeadlessFrame);
       gInPlay = false;
       double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -96,22 +104,28 @@ void BM_SolutionReplay(benchmark::State& state) {
       }
       totalMs += ms;
       ++frames;
-      if (frame >= kWarmupFrames) {
+      // The frame the goal is reached in counts apart with what follows.
+      if (counted && !reached) {
         allocations += allocated;
         allocatingFrames += allocated > 0;
+        ++played;
+      } else if (frame >= kWarmupFrames) {
+        goalAllocations += allocated;
       }
     }
+    goal.Dispose();
     start.Dispose();
     engine.reset();
     ResetGameState();
   }
-  const double counted = std::max<long>(1, frames - kWarmupFrames * state.iterations());
+  const double counted = static_cast<double>(std::max<long>(1, played));
   state.counters["worst_ms"] = worstMs;
   state.counters["worst_frame"] = static_cast<double>(worstFrame);
   state.counters["worst_after_start_ms"] = worstAfterStartMs;
   state.counters["mean_us"] = totalMs * 1000.0 / std::max<long>(1, frames);
   state.counters["allocs_per_frame"] = allocations / counted;
   state.counters["allocating_frames"] = static_cast<double>(allocatingFrames) / state.iterations();
+  state.counters["goal_allocs"] = static_cast<double>(goalAllocations) / state.iterations();
 }
 // One run per recorded solution (content/Solutions/map_<N>.json), in level order.
 [[maybe_unused]] const bool kRegistered = [] {
