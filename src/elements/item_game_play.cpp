@@ -26,6 +26,8 @@ void ItemGamePlay::Describe(TypeBuilder<ItemGamePlay>& t) {
 
 void ItemGamePlay::Awake() {
   _trigger = HandleTo(_col ? _col.Get() : GetComponent<Collider2D>());
+  // Update only pulls towards a magnet: a level's many pickups wait outside the frame.
+  SetPhaseResting(kUpdatePhase, true);
 }
 
 void ItemGamePlay::Start() {
@@ -39,17 +41,24 @@ void ItemGamePlay::Start() {
     Collider2D* self = _trigger.Get();
     if (!self || !IsArmed(*self)) return;
     if (HasTag(other, "Player")) OnPlayerEnter(other);
-    else if (HasTag(other, "Magnet") && AttractedByMagnet()) _magnet = HandleTo(&other);
+    else if (HasTag(other, "Magnet") && AttractedByMagnet()) {
+      _magnet = HandleTo(&other);
+      SetPhaseResting(kUpdatePhase, false);
+    }
   });
 }
 
 void ItemGamePlay::Update() {
   Collider2D* magnet = _magnet.Get();
-  if (!magnet) return;
+  if (!magnet) {
+    SetPhaseResting(kUpdatePhase, true);
+    return;
+  }
   Collider2D* self = _trigger.Get();
   // Taken, or the magnet ran out: the pickup stays where it is.
   if (!self || !IsArmed(*self) || !IsArmed(*magnet)) {
     _magnet.Reset();
+    SetPhaseResting(kUpdatePhase, true);
     return;
   }
   Vec3 here = transform().position();

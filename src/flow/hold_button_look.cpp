@@ -36,6 +36,11 @@ void HoldButtonLook::Update() {
   if (!_collected || _collectedAt != scene().structureVersion()) Collect();
   float size = static_cast<float>(AssistSettings::ButtonSize().Value()) / 100.0f;
   float opacity = static_cast<float>(AssistSettings::ButtonOpacity().Value()) / 100.0f;
+  // Nothing else sizes or fades these: what was applied still stands.
+  if (size == _appliedSize && opacity == _appliedOpacity && _appliedAt == _collectedAt) return;
+  _appliedSize = size;
+  _appliedOpacity = opacity;
+  _appliedAt = _collectedAt;
   std::size_t graphic = 0;
   for (std::size_t i = 0; i < _buttons.size(); ++i) {
     const std::size_t end = _graphicsEnd[i];

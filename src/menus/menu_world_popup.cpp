@@ -320,6 +320,8 @@ void MenuWorldPopup::SetScroll() {
 void MenuWorldPopup::LateUpdate() {
   ScrollList* list = scroller.Get();
   if (!list || _worldList.empty()) return;
+  // Hidden under a level: no drag can move it.
+  if (const Canvas* canvas = _canvas.Get(); canvas && !canvas->enabled()) return;
   if (_previousBtn && !_previousBtn->interactable()) return;  // our own jump is running
   // A drag that snapped onto another world makes it the one on display.
   float at = list->scrollPosition();

@@ -276,6 +276,10 @@ void Engine::Frame(double realDt, bool draw) {
   if (draw && _options.display == EngineOptions::Display::Window) Render();
 }
 
-void Engine::Render(bool present) { _renderSystem->Render(present); }
+void Engine::Render(bool present) {
+  // Idle looks are brought up to date only for a picture.
+  _tweens->CatchUpAmbient();
+  _renderSystem->Render(present);
+}
 
 }  // namespace rb

@@ -36,6 +36,7 @@ class LineRenderer : public Renderer {
   void SetLoop(bool loop) { _loop = loop; }
 
   void Draw(RenderContext& ctx) override;
+  bool OnlyDrawn() const override { return true; }
 
  private:
   std::vector<Vec2> _points;

@@ -63,6 +63,7 @@ class SpriteRenderer : public Renderer {
   const Mesh& LocalMesh();
 
   void Draw(RenderContext& ctx) override;
+  bool OnlyDrawn() const override { return true; }
 
  private:
   void Rebuild(RenderContext* ctx);

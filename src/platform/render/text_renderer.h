@@ -48,6 +48,7 @@ class TextRenderer : public Renderer {
   void SetAlignment(WorldTextAlignment alignment) { _alignment = alignment; }
 
   void Draw(RenderContext& ctx) override;
+  bool OnlyDrawn() const override { return true; }
 
  protected:
   void Awake() override;

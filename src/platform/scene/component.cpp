@@ -17,4 +17,10 @@ void Component::SetEnabled(bool enabled) {
   else _owner->scene().Deactivate(*this);
 }
 
+void Component::SetPhaseResting(Phase phase, bool resting) {
+  const std::uint8_t before = _resting;
+  _resting = resting ? (_resting | phase) : (_resting & static_cast<std::uint8_t>(~phase));
+  if (_resting != before && _owner) _owner->scene().Relist(*this);
+}
+
 }  // namespace rb

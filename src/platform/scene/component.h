@@ -53,6 +53,11 @@ class Component {
   template <typename Self>
   Handle<Self> HandleOf(Self* self) { return Handle<Self>(self, _alive); }
 
+  // True for components whose work ends in the picture and that read nothing back:
+  // an object made of only these may have its idle looks brought up to date only
+  // when the picture is drawn.
+  virtual bool OnlyDrawn() const { return false; }
+
   // The frame callbacks a type overrides: the scene lists a component only for those.
   enum Phase : std::uint8_t { kFixedPhase = 1, kUpdatePhase = 2, kLatePhase = 4, kAllPhases = 7 };
   template <typename T>
@@ -79,6 +84,10 @@ class Component {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
+  // Leaves a frame callback's run list while there is nothing to do in it (a pickup
+  // waiting for a magnet), or joins it again: the frame walks only who has work.
+  void SetPhaseResting(Phase phase, bool resting);
+
  private:
   friend class Scene;
   friend class GameObject;
@@ -95,6 +104,7 @@ class Component {
   bool _destroyed = false;
   bool _removed = false;        // flushed out of the scene's list
   std::uint8_t _phases = kAllPhases;  // callbacks overridden (all when the type is unknown)
+  std::uint8_t _resting = 0;          // overridden callbacks it asked to skip for now
   std::uint8_t _listed = 0;           // the scene's run lists this is in
   std::uint64_t _order = 0;           // creation order; the run lists keep it
 };

@@ -76,9 +76,10 @@ void Scene::Relist(Component& c) {
     }
   };
   place(_starting, kStarting, live && c._awoken && !c._started);
-  place(_fixed, Component::kFixedPhase, live && c._started && (c._phases & Component::kFixedPhase));
-  place(_update, Component::kUpdatePhase, live && c._started && (c._phases & Component::kUpdatePhase));
-  place(_late, Component::kLatePhase, live && c._started && (c._phases & Component::kLatePhase));
+  const std::uint8_t phases = c._phases & static_cast<std::uint8_t>(~c._resting);
+  place(_fixed, Component::kFixedPhase, live && c._started && (phases & Component::kFixedPhase));
+  place(_update, Component::kUpdatePhase, live && c._started && (phases & Component::kUpdatePhase));
+  place(_late, Component::kLatePhase, live && c._started && (phases & Component::kLatePhase));
 }
 
 void Scene::Activate(Component& c) {

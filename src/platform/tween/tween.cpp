@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/tween/tween_engine.h"
+
 namespace rb {
 namespace {
 // Adding up 1/60 s frames must reach a 1 s end on frame 60, not 61.
 constexpr double kEpsilon = 1e-9;
 }  // namespace
+
+void Tween::CatchUp() {
+  if (_ambient && _engine) _engine->CatchUp(*this);
+}
 
 double Tween::FullDuration() const { return _loops < 0 ? -1 : _duration * std::max(_loops, 1); }
 

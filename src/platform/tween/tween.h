@@ -96,6 +96,14 @@ class Tween {
   bool _killed = false;
   bool _inSequence = false;
   std::uint64_t _generation = 0;  // bumped by Restart and Rewind so callbacks see it
+
+  // Brought up to date only when the picture is drawn or the tween is controlled
+  // (TweenEngine::MakeAmbient); `_ambientSince` is the engine clock it was brought to.
+  bool _ambient = false;
+  double _ambientSince = 0;
+  TweenEngine* _engine = nullptr;
+  // Before a control changes an ambient tween: the time it is owed first.
+  void CatchUp();
 };
 
 }  // namespace rb

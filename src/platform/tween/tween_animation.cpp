@@ -74,7 +74,18 @@ bool TweenAnimation::EnsureTween() {
       .SetUpdate(_ignoreTimeScale).SetAutoKill(false).SetId(_id);
   _tween = h;
   bag() += h.AsSubscription();
+  if (_loops < 0 && OnlyDrawnBelow(gameObject())) TweenEngine::Of(scene())->MakeAmbient(h);
   return true;
+}
+
+bool TweenAnimation::OnlyDrawnBelow(const GameObject& root) {
+  // Something must draw: a bare animated object may be read by whoever made it.
+  bool draws = false;
+  for (Component* c : root.GetComponentsInChildren<Component>(true)) {
+    if (!c->OnlyDrawn()) return false;
+    draws = draws || !dynamic_cast<TweenAnimation*>(c);
+  }
+  return draws;
 }
 
 void TweenAnimation::DoRestart() {

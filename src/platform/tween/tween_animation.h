@@ -53,6 +53,9 @@ class TweenAnimation : public Component {
   static int RewindById(GameObject& root, std::string_view id);
   static int KillById(GameObject& root, std::string_view id);
 
+  // An idle look changes only the picture.
+  bool OnlyDrawn() const override { return true; }
+
   TweenAnimationType _type = TweenAnimationType::Move;
   Vec3 _endValue;
   Color _endColor = Color::White();
@@ -76,6 +79,9 @@ class TweenAnimation : public Component {
  private:
   // Makes the tween when there is none alive; false when it cannot (no colour target).
   bool EnsureTween();
+  // True when everything on `root` and below only draws, and something does: an endless
+  // animation there need only be up to date when the picture is drawn.
+  static bool OnlyDrawnBelow(const GameObject& root);
   template <typename F>
   static int ForEach(GameObject& root, std::string_view id, F f);
 

@@ -41,6 +41,13 @@ class TweenEngine {
   // may sleep until then); infinity when none waits. `gameScale` turns game time to real.
   double TimeToNextStart(double gameScale) const;
 
+  // An endless look on an object nothing but the picture reads (see
+  // Component::OnlyDrawn): it leaves the per-frame run and is brought up to date by
+  // CatchUpAmbient, or by a control (pause, play, restart, kill...) before that acts.
+  void MakeAmbient(const TweenHandle& handle);
+  // Before the picture is drawn: every ambient tween to where Update would have put it.
+  void CatchUpAmbient();
+  void CatchUp(Tween& tween);
   std::uint32_t NextSeed();
   // Starts the series of shake seeds again, as a new engine with this seed has it.
   void Reseed(std::uint32_t seed) { _seed = seed; }
@@ -58,6 +65,11 @@ class TweenEngine {
 
   std::vector<std::shared_ptr<Tween>> _tweens;
   std::vector<std::shared_ptr<Tween>> _added;  // made during Update
+  std::vector<std::shared_ptr<Tween>> _ambient;
+  std::size_t _ambientSweepAt = 16;
+  // Seconds run on each clock: an ambient tween is owed the difference to its mark.
+  double _gameSeconds = 0;
+  double _realSeconds = 0;
   bool _updating = false;
   std::uint32_t _seed;
 };

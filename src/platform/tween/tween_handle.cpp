@@ -84,6 +84,7 @@ TweenHandle& TweenHandle::OnUpdate(std::function<void()> callback) {
 void TweenHandle::Kill(bool complete) {
   auto t = Lock();
   if (!t) return;
+  t->CatchUp();
   if (complete) t->Complete();
   t->Kill();
 }
@@ -97,25 +98,34 @@ bool TweenHandle::IsComplete() const {
   return t && t->IsComplete();
 }
 void TweenHandle::Pause() {
-  if (auto* t = Live(_tween)) t->_playing = false;
+  if (auto* t = Live(_tween)) {
+    t->CatchUp();
+    t->_playing = false;
+  }
 }
 void TweenHandle::Play() {
-  if (auto* t = Live(_tween)) t->_playing = true;
+  if (auto* t = Live(_tween)) {
+    t->CatchUp();
+    t->_playing = true;
+  }
 }
 void TweenHandle::Restart() {
   auto t = Lock();
   if (!t || !t->LinkAlive()) return;
+  t->CatchUp();
   t->Rewind();
   t->_playing = true;
 }
 void TweenHandle::Rewind() {
   auto t = Lock();
   if (!t || !t->LinkAlive()) return;
+  t->CatchUp();
   t->Rewind();
   t->_playing = false;
 }
 void TweenHandle::Complete() {
   if (auto t = Lock()) {
+    t->CatchUp();
     t->Complete();
     if (t->_complete && t->_autoKill) t->Kill();
   }

@@ -87,6 +87,17 @@ bool RectTransform::ContainsCanvasPoint(Vec2 canvasPoint) const {
   return rect().Contains(map.Inverse().Apply(canvasPoint));
 }
 
+const Canvas* RectTransform::layoutCanvas() const {
+  const RectTransform* rt = this;
+  for (;;) {
+    if (const Canvas* own = rt->OwnCanvas()) return own;
+    const Canvas* c = nullptr;
+    const RectTransform* parent = rt->ParentRectTransform(&c);
+    if (!parent) return c;
+    rt = parent;
+  }
+}
+
 Canvas* RectTransform::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
 
 }  // namespace rb

@@ -41,6 +41,8 @@ class RectTransform : public Component {
   bool ContainsCanvasPoint(Vec2 canvasPoint) const;
   // The Canvas this rect is laid out on (the nearest above it, or on its own object), or null.
   Canvas* canvas() const;
+  // The same canvas found along the cached layout links: cheap enough for every frame.
+  const Canvas* layoutCanvas() const;
 
   // Fixed-size helpers for code that builds UI: sets the anchors to one point.
   void SetAnchors(Vec2 anchor) { anchorMin = anchorMax = anchor; }

@@ -5,6 +5,7 @@
 
 #include "platform/scene/scene.h"
 #include "platform/tween/tween_engine.h"
+#include "platform/ui/canvas.h"
 #include "platform/tween/value_tweens.h"
 #include "platform/ui/rect_transform.h"
 
@@ -105,6 +106,9 @@ void ScrollList::ApplyScroll(float position) {
 }
 
 void ScrollList::LateUpdate() {
+  // A list on a hidden canvas waits: the first frame it is shown again catches up.
+  auto* rt = GetComponent<RectTransform>();
+  if (const Canvas* c = rt ? rt->layoutCanvas() : nullptr; c && !c->enabled()) return;
   // The viewport follows the screen size; refill when it changed.
   float viewport = viewportLength();
   if (viewport != _lastViewport) {
