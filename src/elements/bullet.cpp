@@ -5,6 +5,7 @@
 
 #include "elements/character_lookup.h"
 #include "platform/base/log.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
@@ -12,17 +13,30 @@
 namespace rb {
 
 void Bullet::Start() {
-  Collider2D* col = _collider ? _collider.Get() : GetComponent<Collider2D>();
-  if (!col) {
-    Log::Error("Bullet \"" + gameObject().name + "\" has no trigger collider; it cannot hit the ball");
-    return;
-  }
-  bag() += col->onTriggerEnter().Connect([this](Collider2D& other) {
-    if (!gameObject().activeInHierarchy() || !HasTag(other, "Player")) return;
-    if (ICharacter* ball = CharacterOf(other)) ball->SubtractHealth(_damage, nullptr);
-    gameObject().SetActive(false);
-    scene().Destroy(gameObject(), kVanishSeconds);
+  if (const PhysicsWorld* physics = scene().Service<PhysicsWorld>()) _layers = physics->CollidingLayers(gameObject().layer);
+}
+
+void Bullet::FixedUpdate() {
+  const PhysicsWorld* physics = scene().Service<PhysicsWorld>();
+  if (!physics || !_layers) return;
+  Vec2 scale = transform().lossyScale();
+  float radius = _radius * std::max(std::abs(scale.x), std::abs(scale.y));
+  Collider2D* ball = nullptr;
+  // A body that moves carries the ball's shape, as a contact with a still shape needs.
+  auto isBall = [](const Collider2D& other) {
+    return HasTag(other, "Player") && IsArmed(other) && other.attachedRigidbody();
+  };
+  physics->VisitOverlapCircle(transform().position().xy(), radius, _layers, true, isBall, [&ball](Collider2D& other) {
+    ball = &other;
+    return false;
   });
+  if (ball) Hit(*ball);
+}
+
+void Bullet::Hit(Collider2D& ball) {
+  if (ICharacter* character = CharacterOf(ball)) character->SubtractHealth(_damage, nullptr);
+  gameObject().SetActive(false);
+  scene().Destroy(gameObject(), kVanishSeconds);
 }
 
 void Bullet::SetDirection(Direction dir) {

@@ -4,7 +4,6 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
-#include "platform/scene/object_ref.h"
 #include "platform/scene/type_builder.h"
 
 namespace rb {
@@ -12,6 +11,9 @@ namespace rb {
 // A cannon's bullet: flies straight on at `_speed` world units per second through
 // walls and enemies; the ball stops it and takes `_damage`. A bullet leaving the
 // view switches off 1 second later and is destroyed 1 second after that.
+// It has no shape in the physics world: moving one there each step cost more than the
+// rest of a busy level's physics. Each fixed step it looks for the ball inside its
+// `_radius`, with the test and at the moment the physics would have found it.
 class Bullet : public Component {
  public:
   static constexpr double kVanishSeconds = 1.0;
@@ -19,7 +21,7 @@ class Bullet : public Component {
   static constexpr double kUnseenSeconds = 10.0;
 
   static void Describe(TypeBuilder<Bullet>& t) {
-    t.Field("_collider", &Bullet::_collider)
+    t.Field("_radius", &Bullet::_radius)
         .Field("_dir", &Bullet::_dir)
         .Field("_speed", &Bullet::_speed)
         .Field("_damage", &Bullet::_damage);
@@ -32,13 +34,17 @@ class Bullet : public Component {
 
  protected:
   void Start() override;
+  void FixedUpdate() override;
   void Update() override;
 
  private:
   bool VisibleToAnyCamera() const;
   void LeaveView();
 
-  Ref<Collider2D> _collider;  // the bullet's trigger; the object's own collider when unset
+  void Hit(Collider2D& ball);
+
+  float _radius = 0.15f;  // world units, before the object's scale
+  std::uint32_t _layers = 0;  // the layers it can hit, from the collision matrix
   Direction _dir = Direction::Left;
   float _speed = 10;
   int _damage = 1;

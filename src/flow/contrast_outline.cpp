@@ -31,18 +31,23 @@ void ContrastOutline::Start() {
 std::vector<Vec2> ContrastOutline::LocalShape(bool& closed) const {
   closed = true;
   auto* collider = GetComponent<Collider2D>();
-  if (!collider) return {};
-  Vec2 o = collider->offset();
   std::vector<Vec2> shape;
+  auto circle = [&shape](float radius) {
+    for (int i = 0; i < kCircleSegments; ++i) {
+      double a = 2 * std::numbers::pi * i / kCircleSegments;
+      shape.push_back({radius * static_cast<float>(std::cos(a)), radius * static_cast<float>(std::sin(a))});
+    }
+  };
+  if (!collider) {
+    if (_radius > 0) circle(_radius);
+    return shape;
+  }
+  Vec2 o = collider->offset();
   if (auto* box = dynamic_cast<BoxCollider2D*>(collider)) {
     Vec2 h{box->size().x * 0.5f, box->size().y * 0.5f};
     shape = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
-  } else if (auto* circle = dynamic_cast<CircleCollider2D*>(collider)) {
-    for (int i = 0; i < kCircleSegments; ++i) {
-      double a = 2 * std::numbers::pi * i / kCircleSegments;
-      shape.push_back({circle->radius() * static_cast<float>(std::cos(a)),
-                       circle->radius() * static_cast<float>(std::sin(a))});
-    }
+  } else if (auto* round = dynamic_cast<CircleCollider2D*>(collider)) {
+    circle(round->radius());
   } else if (auto* polygon = dynamic_cast<PolygonCollider2D*>(collider)) {
     shape = polygon->points();
   } else if (auto* edge = dynamic_cast<EdgeCollider2D*>(collider)) {

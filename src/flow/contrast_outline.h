@@ -13,12 +13,14 @@ namespace rb {
 class LineRenderer;
 
 // A bright outline round the first collider of its object (box, circle, polygon or
-// edge), drawn only while the player's high-contrast choice is on, so the ball and the
+// edge), or a circle of `_radius` on an object with none, drawn only while the player's high-contrast choice is on, so the ball and the
 // hazards stand out from any background. Followed every late frame: hazards move.
 class ContrastOutline : public Component {
  public:
   static void Describe(TypeBuilder<ContrastOutline>& t) {
-    t.Field("_color", &ContrastOutline::_color).Field("_width", &ContrastOutline::_width);
+    t.Field("_color", &ContrastOutline::_color)
+        .Field("_width", &ContrastOutline::_width)
+        .Field("_radius", &ContrastOutline::_radius);
   }
   static constexpr int kCircleSegments = 24;
 
@@ -35,6 +37,7 @@ class ContrastOutline : public Component {
 
   Color _color = Color{1, 0.93f, 0.1f, 1};
   float _width = 0.07f;  // world units
+  float _radius = 0;      // a circle's, for an object without a collider (world units)
   Handle<LineRenderer> _line;
   std::vector<Vec2> _points;
 };

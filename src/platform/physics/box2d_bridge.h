@@ -4,6 +4,8 @@
 // include it from outside this folder.
 #include <box2d/box2d.h>
 
+#include <vector>
+
 #include "core/vec.h"
 #include "platform/physics/physics_body.h"
 
@@ -39,6 +41,33 @@ inline void WakeBodiesOverlapping(b2World& world, b2Fixture& fixture) {
     }
   } query;
   for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) world.QueryAABB(&query, fixture.GetAABB(child));
+}
+
+// The same waking for many boxes at once, asking only `movable` (every enabled body
+// that is not static: waking a static one does nothing). Wakes exactly the bodies the
+// tree queries would: those with a fixture whose broad-phase box overlaps a box.
+inline void WakeBodiesOverlapping(const b2World& world, const std::vector<b2AABB>& boxes,
+                                  const std::vector<b2Body*>& movable) {
+  const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
+  for (b2Body* body : movable)
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+      bool touched = false;
+      for (int child = 0; child < f->GetShape()->GetChildCount() && !touched; ++child) {
+        // A fixture's proxy starts with the box GetAABB hands out (a standard-layout struct).
+        const auto* proxy = reinterpret_cast<const b2FixtureProxy*>(&f->GetAABB(child));
+        if (proxy->proxyId == b2BroadPhase::e_nullProxy) continue;
+        const b2AABB& fat = broadPhase.GetFatAABB(proxy->proxyId);
+        for (const b2AABB& box : boxes)
+          if (b2TestOverlap(fat, box)) {
+            touched = true;
+            break;
+          }
+      }
+      if (touched) {
+        body->SetAwake(true);
+        break;
+      }
+    }
 }
 
 }  // namespace rb

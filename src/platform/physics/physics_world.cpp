@@ -82,6 +82,9 @@ struct PhysicsWorld::Impl {
   std::vector<Joint2D*> joints;
   std::vector<Collider2D*> colliderSnapshot;
   std::vector<Joint2D*> jointSnapshot;
+  // Per step, kept for their room: the boxes of static shapes moved and who they may wake.
+  std::vector<b2AABB> movedStaticBoxes;
+  std::vector<b2Body*> movableBodies;
   // Changes asked for inside the step, done by FinishDeferred right after it.
   std::vector<b2Fixture*> dyingFixtures;
   std::vector<std::unique_ptr<PhysicsBody>> dyingBodies;
@@ -275,6 +278,13 @@ bool PhysicsWorld::GetLayerCollision(int layerA, int layerB) const {
   return LayersCollide(layerA, layerB);
 }
 
+std::uint32_t PhysicsWorld::CollidingLayers(int layer) const {
+  std::uint32_t mask = 0;
+  for (int other = 0; other < kLayerCount; ++other)
+    if (GetLayerCollision(layer, other)) mask |= 1u << other;
+  return mask;
+}
+
 void PhysicsWorld::PushTransforms(float dt) {
   // Snapshots, kept between steps so a step allocates nothing: a check may rebuild shapes.
   auto& colliders = _impl->colliderSnapshot;
@@ -284,10 +294,15 @@ void PhysicsWorld::PushTransforms(float dt) {
   joints.assign(_impl->joints.begin(), _impl->joints.end());
   for (Joint2D* joint : joints) joint->RetryPending();
 
+  auto& movedBoxes = _impl->movedStaticBoxes;
+  auto& movable = _impl->movableBodies;
+  movedBoxes.clear();
+  movable.clear();
   for (PhysicsBody* record : _impl->bodyList) {
     PhysicsBody& body = *record;
     b2Body* b = body.body;
     if (!b->IsEnabled()) continue;
+    if (b->GetType() != b2_staticBody) movable.push_back(b);
     // Nothing moved it since the last read: nothing to push.
     if (body.transform->moveCount() == body.syncedMoves && !body.hasMovePosition && !body.hasMoveRotation) continue;
     Vec2 position = body.transform->position().xy();
@@ -322,12 +337,15 @@ void PhysicsWorld::PushTransforms(float dt) {
       if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
       // A static shape carried by its transform (a bullet, a moved trigger) takes part
       // in no contact update of its own: what it now overlaps must wake to notice it.
+      // Woken after the walk: every body whose box the walk changes is woken anyway.
       if (b->GetType() == b2_staticBody)
-        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) WakeBodiesOverlapping(_impl->world, *f);
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+          for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) movedBoxes.push_back(f->GetAABB(child));
       body.bodyPosition = FromB2(b->GetPosition());
       body.bodyAngle = b->GetAngle();
     }
   }
+  if (!movedBoxes.empty()) WakeBodiesOverlapping(_impl->world, movedBoxes, movable);
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -399,7 +417,9 @@ class NearestRay : public b2RayCastCallback {
 
 class CircleQuery : public b2QueryCallback {
  public:
-  CircleQuery(Vec2 center, float radius, std::uint32_t mask, bool triggers) : _mask(mask), _triggers(triggers) {
+  CircleQuery(Vec2 center, float radius, std::uint32_t mask, bool triggers,
+              const std::function<bool(const Collider2D&)>& wanted, const std::function<bool(Collider2D&)>& visit)
+      : _wanted(wanted), _visit(visit), _mask(mask), _triggers(triggers) {
     _circle.m_p = ToB2(center);
     _circle.m_radius = radius;
     _xf.SetIdentity();
@@ -408,18 +428,18 @@ class CircleQuery : public b2QueryCallback {
     Collider2D* collider = ColliderOf(fixture);
     if (!collider || (fixture->IsSensor() && !_triggers)) return true;
     if (!((_mask >> collider->builtLayer()) & 1u)) return true;
+    if (!_wanted(*collider)) return true;
     const b2Shape* shape = fixture->GetShape();
     for (int child = 0; child < shape->GetChildCount(); ++child) {
-      if (b2TestOverlap(&_circle, 0, shape, child, _xf, fixture->GetBody()->GetTransform())) {
-        found.insert(collider);
-        break;
-      }
+      if (b2TestOverlap(&_circle, 0, shape, child, _xf, fixture->GetBody()->GetTransform()))
+        return _visit(*collider);
     }
     return true;
   }
-  std::set<Collider2D*> found;
 
  private:
+  const std::function<bool(const Collider2D&)>& _wanted;
+  const std::function<bool(Collider2D&)>& _visit;
   b2CircleShape _circle;
   b2Transform _xf;
   std::uint32_t _mask;
@@ -442,15 +462,25 @@ std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, f
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vec2 point, float radius, std::uint32_t layerMask,
                                                      bool hitTriggers) const {
-  if (!(radius >= 0)) return {};
-  CircleQuery query(point, radius, layerMask, hitTriggers);
+  std::set<Collider2D*> found;
+  VisitOverlapCircle(point, radius, layerMask, hitTriggers, [](const Collider2D&) { return true; }, [&found](Collider2D& c) {
+    found.insert(&c);
+    return true;
+  });
+  std::vector<Collider2D*> out(found.begin(), found.end());
+  std::sort(out.begin(), out.end(), [](Collider2D* a, Collider2D* b) { return a->_id < b->_id; });
+  return out;
+}
+
+void PhysicsWorld::VisitOverlapCircle(Vec2 point, float radius, std::uint32_t layerMask, bool hitTriggers,
+                                      const std::function<bool(const Collider2D&)>& wanted,
+                                      const std::function<bool(Collider2D&)>& visit) const {
+  if (!(radius >= 0)) return;
+  CircleQuery query(point, radius, layerMask, hitTriggers, wanted, visit);
   b2AABB box;
   box.lowerBound = ToB2(point - Vec2{radius, radius});
   box.upperBound = ToB2(point + Vec2{radius, radius});
   _impl->world.QueryAABB(&query, box);
-  std::vector<Collider2D*> out(query.found.begin(), query.found.end());
-  std::sort(out.begin(), out.end(), [](Collider2D* a, Collider2D* b) { return a->_id < b->_id; });
-  return out;
 }
 
 }  // namespace rb

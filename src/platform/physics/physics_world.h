@@ -67,6 +67,15 @@ class PhysicsWorld {
   // Colliders overlapping the circle, in creation order; each once.
   std::vector<Collider2D*> OverlapCircle(Vec2 point, float radius, std::uint32_t layerMask = kAllLayers,
                                          bool hitTriggers = false) const;
+  // The same colliders, handed to `visit` as the broad phase meets them (one with
+  // several shapes may come more than once) until it returns false; allocates nothing.
+  // Only those `wanted` accepts are tested for overlap: a query for one kind of collider
+  // skips testing long ground chains edge by edge.
+  void VisitOverlapCircle(Vec2 point, float radius, std::uint32_t layerMask, bool hitTriggers,
+                          const std::function<bool(const Collider2D&)>& wanted,
+                          const std::function<bool(Collider2D&)>& visit) const;
+  // The layers that collide with `layer` under the collision matrix, as a mask.
+  std::uint32_t CollidingLayers(int layer) const;
 
   // Only the simulation of Step, without moving objects or sending contacts:
   // the cost of the bare physics, for benchmarks against a whole frame.
