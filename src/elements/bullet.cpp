@@ -26,7 +26,8 @@ void Bullet::FixedUpdate() {
   auto isBall = [](const Collider2D& other) {
     return HasTag(other, "Player") && IsArmed(other) && other.attachedRigidbody();
   };
-  physics->VisitOverlapCircle(transform().position().xy(), radius, _layers, true, isBall, [&ball](Collider2D& other) {
+  // The ball rolls: the still world need not be searched.
+  physics->VisitOverlapCircle(transform().position().xy(), radius, _layers, true, true, isBall, [&ball](Collider2D& other) {
     ball = &other;
     return false;
   });

@@ -61,9 +61,13 @@ std::vector<Vec2> ContrastOutline::LocalShape(bool& closed) const {
 void ContrastOutline::LateUpdate() {
   LineRenderer* line = _line.Get();
   if (!line) return;
+  const bool shown = AssistSettings::HighContrast().Value();
+  // Off, and already cleared: nothing to follow.
+  if (!shown && _points.empty() && _cleared) return;
+  _cleared = !shown;
   _points.clear();
   bool closed = true;
-  if (AssistSettings::HighContrast().Value())
+  if (shown)
     for (Vec2 p : LocalShape(closed)) _points.push_back(transform().TransformPoint(p));
   line->SetLoop(closed);
   line->SetPositions(_points);

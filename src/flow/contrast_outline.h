@@ -38,6 +38,7 @@ class ContrastOutline : public Component {
   Color _color = Color{1, 0.93f, 0.1f, 1};
   float _width = 0.07f;  // world units
   float _radius = 0;      // a circle's, for an object without a collider (world units)
+  bool _cleared = false;  // the line was last given no points
   Handle<LineRenderer> _line;
   std::vector<Vec2> _points;
 };

@@ -85,6 +85,9 @@ struct PhysicsWorld::Impl {
   // Per step, kept for their room: the boxes of static shapes moved and who they may wake.
   std::vector<b2AABB> movedStaticBoxes;
   std::vector<b2Body*> movableBodies;
+  // Every record whose body was not static when last looked (types are checked on use).
+  std::vector<PhysicsBody*> movableRecords;
+  bool movableStale = true;
   // Changes asked for inside the step, done by FinishDeferred right after it.
   std::vector<b2Fixture*> dyingFixtures;
   std::vector<std::unique_ptr<PhysicsBody>> dyingBodies;
@@ -175,6 +178,7 @@ PhysicsBody* PhysicsWorld::CreateBody(Transform& transform, Rigidbody2D* owner, 
   body->bodyAngle = body->body->GetAngle();
   _impl->bodies.emplace(body->id, std::move(record));
   _impl->bodyList.push_back(body);
+  BodiesChanged();
   return body;
 }
 
@@ -191,10 +195,12 @@ void PhysicsWorld::DestroyBody(PhysicsBody* body) {
     _impl->dyingBodies.push_back(std::move(it->second));
     _impl->bodies.erase(it);
     std::erase(_impl->bodyList, body);
+    BodiesChanged();
     return;
   }
   _impl->world.DestroyBody(body->body);
   std::erase(_impl->bodyList, body);
+  BodiesChanged();
   _impl->bodies.erase(body->id);
 }
 
@@ -276,6 +282,18 @@ void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
 bool PhysicsWorld::GetLayerCollision(int layerA, int layerB) const {
   if (layerA < 0 || layerA >= kLayerCount || layerB < 0 || layerB >= kLayerCount) return false;
   return LayersCollide(layerA, layerB);
+}
+
+void PhysicsWorld::BodiesChanged() { _impl->movableStale = true; }
+
+const std::vector<PhysicsBody*>& PhysicsWorld::MovableBodies() const {
+  if (_impl->movableStale) {
+    _impl->movableRecords.clear();
+    for (PhysicsBody* record : _impl->bodyList)
+      if (record->body->GetType() != b2_staticBody) _impl->movableRecords.push_back(record);
+    _impl->movableStale = false;
+  }
+  return _impl->movableRecords;
 }
 
 std::uint32_t PhysicsWorld::CollidingLayers(int layer) const {
@@ -463,7 +481,7 @@ std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, f
 std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vec2 point, float radius, std::uint32_t layerMask,
                                                      bool hitTriggers) const {
   std::set<Collider2D*> found;
-  VisitOverlapCircle(point, radius, layerMask, hitTriggers, [](const Collider2D&) { return true; }, [&found](Collider2D& c) {
+  VisitOverlapCircle(point, radius, layerMask, hitTriggers, false, [](const Collider2D&) { return true; }, [&found](Collider2D& c) {
     found.insert(&c);
     return true;
   });
@@ -473,14 +491,28 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vec2 point, float radius, s
 }
 
 void PhysicsWorld::VisitOverlapCircle(Vec2 point, float radius, std::uint32_t layerMask, bool hitTriggers,
-                                      const std::function<bool(const Collider2D&)>& wanted,
+                                      bool movingOnly, const std::function<bool(const Collider2D&)>& wanted,
                                       const std::function<bool(Collider2D&)>& visit) const {
   if (!(radius >= 0)) return;
   CircleQuery query(point, radius, layerMask, hitTriggers, wanted, visit);
   b2AABB box;
   box.lowerBound = ToB2(point - Vec2{radius, radius});
   box.upperBound = ToB2(point + Vec2{radius, radius});
-  _impl->world.QueryAABB(&query, box);
+  if (!movingOnly) {
+    _impl->world.QueryAABB(&query, box);
+    return;
+  }
+  // What the tree query would report of these bodies: fixtures whose box meets ours.
+  for (PhysicsBody* record : MovableBodies()) {
+    b2Body* body = record->body;
+    if (body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+      bool near = false;
+      for (int child = 0; child < f->GetShape()->GetChildCount() && !near; ++child)
+        near = b2TestOverlap(f->GetAABB(child), box);
+      if (near && !query.ReportFixture(f)) return;
+    }
+  }
 }
 
 }  // namespace rb

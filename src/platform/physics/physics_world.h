@@ -67,11 +67,12 @@ class PhysicsWorld {
   // Colliders overlapping the circle, in creation order; each once.
   std::vector<Collider2D*> OverlapCircle(Vec2 point, float radius, std::uint32_t layerMask = kAllLayers,
                                          bool hitTriggers = false) const;
-  // The same colliders, handed to `visit` as the broad phase meets them (one with
-  // several shapes may come more than once) until it returns false; allocates nothing.
-  // Only those `wanted` accepts are tested for overlap: a query for one kind of collider
-  // skips testing long ground chains edge by edge.
-  void VisitOverlapCircle(Vec2 point, float radius, std::uint32_t layerMask, bool hitTriggers,
+  // The same colliders, handed to `visit` as they are met (one with several shapes may
+  // come more than once) until it returns false; allocates nothing. Only those `wanted`
+  // accepts are tested for overlap, so a query for one kind of collider skips testing long
+  // ground chains edge by edge. With movingOnly, only colliders on bodies that move
+  // (dynamic and kinematic) are looked at, without searching the still world.
+  void VisitOverlapCircle(Vec2 point, float radius, std::uint32_t layerMask, bool hitTriggers, bool movingOnly,
                           const std::function<bool(const Collider2D&)>& wanted,
                           const std::function<bool(Collider2D&)>& visit) const;
   // The layers that collide with `layer` under the collision matrix, as a mask.
@@ -93,6 +94,9 @@ class PhysicsWorld {
  private:
   friend class Rigidbody2D;
   friend class Collider2D;
+  // The bodies that may move, found again after bodies came, went or changed type.
+  const std::vector<PhysicsBody*>& MovableBodies() const;
+  void BodiesChanged();
   friend class Joint2D;
   friend class FixtureBuilder;
   friend class ContactFilter;

@@ -154,6 +154,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
   _bodyType = type;
   if (!_body) return;
   _body->body->SetType(static_cast<b2BodyType>(ToBox2D(type)));
+  _world->BodiesChanged();
   ApplyMass();
 }
 

@@ -107,8 +107,13 @@ void ScrollList::ApplyScroll(float position) {
 
 void ScrollList::LateUpdate() {
   // A list on a hidden canvas waits: the first frame it is shown again catches up.
-  auto* rt = GetComponent<RectTransform>();
-  if (const Canvas* c = rt ? rt->layoutCanvas() : nullptr; c && !c->enabled()) return;
+  if (!_canvasFound || _canvasAt != scene().structureVersion()) {
+    auto* rt = GetComponent<RectTransform>();
+    _canvas = rt ? rt->layoutCanvas() : nullptr;
+    _canvasAt = scene().structureVersion();
+    _canvasFound = true;
+  }
+  if (_canvas && !_canvas->enabled()) return;
   // The viewport follows the screen size; refill when it changed.
   float viewport = viewportLength();
   if (viewport != _lastViewport) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
@@ -13,6 +14,7 @@
 
 namespace rb {
 
+class Canvas;
 class UiEventSystem;
 
 enum class ScrollDirection { Vertical, Horizontal };
@@ -105,6 +107,10 @@ class ScrollList : public Component {
   std::map<int, Handle<GameObject>> _visible;
   std::vector<Handle<GameObject>> _pool;  // inactive cells waiting to be refilled
   Handle<GameObject> _content;
+  // The canvas the list is laid out on, found again when the scene's tree changed.
+  const Canvas* _canvas = nullptr;
+  std::uint64_t _canvasAt = 0;
+  bool _canvasFound = false;
   TweenHandle _jump;
   bool _dragging = false;
 };

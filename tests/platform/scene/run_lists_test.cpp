@@ -16,6 +16,7 @@ class Ticker : public Component {
  public:
   explicit Ticker(std::string id) : _id(std::move(id)) {}
   std::function<void()> onUpdate;
+  void Rest(bool resting) { SetPhaseResting(kUpdatePhase, resting); }
 
  protected:
   void Update() override {
@@ -43,6 +44,36 @@ TEST(RunLists, PhasesFollowTheCallbacksATypeOverrides) {
   EXPECT_EQ(Component::PhasesOf<FixedAndLate>(), Component::kFixedPhase | Component::kLatePhase);
   EXPECT_EQ(Component::PhasesOf<StartOnly>(), 0);
   EXPECT_EQ(Component::PhasesOf<Component>(), 0);
+}
+
+// A component resting from a phase is skipped until it asks back, and keeps its place;
+// resting outlasts a disable, and asking back while disabled runs nothing.
+TEST(RunLists, ARestingComponentIsSkippedUntilItAsksBackInItsPlace) {
+  gCalls.clear();
+  Scene scene;
+  GameObject& o = scene.CreateObject("O");
+  auto& a = o.AddComponent<Ticker>("a");
+  auto& b = o.AddComponent<Ticker>("b");
+  o.AddComponent<Ticker>("c");
+  b.Rest(true);
+  scene.RunUpdate();
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"a", "c"}));
+  b.SetEnabled(false);
+  b.SetEnabled(true);
+  gCalls.clear();
+  scene.RunUpdate();
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"a", "c"}));
+  // Asked back by a component ahead of it in the same walk: called in its place.
+  a.onUpdate = [&] { b.Rest(false); };
+  gCalls.clear();
+  scene.RunUpdate();
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"a", "b", "c"}));
+  a.onUpdate = nullptr;
+  b.SetEnabled(false);
+  b.Rest(false);
+  gCalls.clear();
+  scene.RunUpdate();
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"a", "c"}));
 }
 
 // The lists must call exactly who a walk over every component would, in creation order.

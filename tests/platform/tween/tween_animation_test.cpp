@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ struct Tint : Component, IColorTarget {
   Color c = Color::White();
   Color GetTweenColor() const override { return c; }
   void SetTweenColor(Color v) override { c = v; }
+};
+
+// Stands for a renderer: its work ends in the picture.
+struct Picture : Component {
+  bool OnlyDrawn() const override { return true; }
 };
 
 class TweenAnimationTest : public TweenFixture {
@@ -57,6 +63,47 @@ TEST_F(TweenAnimationTest, EntranceAnimationRestartsWhileTheGameIsPaused) {
   Frames(30, 0.0, 1.0 / 60);
   EXPECT_EQ(panel.transform().localPosition(), (Vec3{0, 3, 0}));
   EXPECT_EQ(other.transform().localScale(), (Vec3{1, 1, 1}));
+}
+
+// An endless look on an object that only draws waits for the picture (or for a control)
+// and is then exactly where a tween run every frame would be; anything else runs every frame.
+TEST_F(TweenAnimationTest, AnIdleLookOnAPictureCatchesUpWhenDrawnOrControlled) {
+  nlohmann::json pulse = {{"_type", "Scale"}, {"_endValue", {2, 2, 2}}, {"_duration", 0.5}, {"_ease", "InOutSine"},
+                          {"_loops", -1}, {"_loopType", "Yoyo"}};
+  GameObject& lazy = scene.CreateObject("lazy");
+  lazy.AttachComponent(std::make_unique<Picture>());
+  TweenAnimation& look = Load(lazy, pulse);
+  GameObject& eager = scene.CreateObject("eager");  // nothing draws here: a reader may look
+  Load(eager, pulse);
+  GameObject& finite = scene.CreateObject("finite");
+  finite.AttachComponent(std::make_unique<Picture>());
+  nlohmann::json once = pulse;
+  once["_loops"] = 1;
+  Load(finite, once);
+
+  Frames(20);
+  EXPECT_EQ(lazy.transform().localScale(), (Vec3{1, 1, 1})) << "not run every frame";
+  EXPECT_NE(eager.transform().localScale(), (Vec3{1, 1, 1}));
+  EXPECT_NE(finite.transform().localScale(), (Vec3{1, 1, 1}));
+  engine.CatchUpAmbient();
+  EXPECT_NEAR(lazy.transform().localScale().x, eager.transform().localScale().x, 1e-5f);
+
+  // A pause first takes the time owed, then holds.
+  Frames(7);
+  look.DoPause();
+  const float paused = lazy.transform().localScale().x;
+  EXPECT_NEAR(paused, eager.transform().localScale().x, 1e-5f);
+  Frames(30);
+  engine.CatchUpAmbient();
+  EXPECT_EQ(lazy.transform().localScale().x, paused) << "paused time is not owed";
+  look.DoPlay();
+  Frames(10);
+  engine.CatchUpAmbient();
+  EXPECT_NE(lazy.transform().localScale().x, paused);
+  EXPECT_EQ(engine.Count(), 3u);
+  look.DoKill();
+  engine.CatchUpAmbient();
+  EXPECT_EQ(engine.Count(), 2u);
 }
 
 TEST_F(TweenAnimationTest, PlayPauseRewindAndKill) {
