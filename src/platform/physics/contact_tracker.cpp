@@ -13,10 +13,12 @@ enum Phase { kEnter = 0, kStay = 1, kExit = 2 };
 
 // Pairs touching at once in a busy level, with room to spare; more still work, they allocate.
 constexpr std::size_t kPairsAhead = 256;
-// Events of one kind in one step.
-constexpr std::size_t kEventsAhead = 32;
-// A Box2D manifold has at most two points; a pair rarely has more than two contacts.
-constexpr std::size_t kPointsAhead = 4;
+// Events of one kind in one step, and the contact points of one event.
+constexpr std::size_t kEventsAhead = 64;
+constexpr std::size_t kEventPointsAhead = 8;
+// Contacts of one pair: a collider split into many convex pieces (a big polygon) touches
+// with several at once. Each contact has at most two points.
+constexpr std::size_t kContactsAhead = 16;
 
 Vec2 VelocityOf(const Handle<Rigidbody2D>& body) {
   Rigidbody2D* rigidbody = body.Get();
@@ -125,7 +127,7 @@ void ContactTracker::Reserve(std::size_t pairs) {
     // Made in the still empty map, then taken out: only the node is wanted.
     Key key{_freePairs.size(), 0, 0, 0};
     auto it = _pairs.try_emplace(key).first;
-    it->second.contacts.reserve(kPointsAhead);
+    it->second.contacts.reserve(kContactsAhead);
     _freePairs.push_back(_pairs.extract(it));
   }
   while (_freeContacts.size() < pairs * 2) {
@@ -137,11 +139,11 @@ void ContactTracker::Reserve(std::size_t pairs) {
   for (auto& slots : _events.slots) {
     slots.resize(std::max(slots.size(), kEventsAhead));
     for (Event& e : slots) {
-      e.forA.contacts.reserve(kPointsAhead);
-      e.forB.contacts.reserve(kPointsAhead);
+      e.forA.contacts.reserve(kEventPointsAhead);
+      e.forB.contacts.reserve(kEventPointsAhead);
     }
   }
-  _events.points.reserve(kPointsAhead * 2);
+  _events.points.reserve(2 * kContactsAhead);
 }
 
 void ContactTracker::Begin(b2Contact* contact) {
