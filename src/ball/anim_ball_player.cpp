@@ -45,9 +45,11 @@ void AnimBallPlayer::OnSensor(Collider2D& other) {
 }
 
 void AnimBallPlayer::Play(const std::string& suffix, bool loop) {
-  std::string name = std::string(EnumName(_skin)) + suffix;
-  Log::Info(name);
-  if (SkeletonAnimation* anim = _anim.Get()) anim->SetAnimation(0, name, loop);
+  // Built in a kept buffer: the ball changes animation often in play.
+  _animationName.assign(EnumName(_skin));
+  _animationName += suffix;
+  Log::Info(_animationName);
+  if (SkeletonAnimation* anim = _anim.Get()) anim->SetAnimation(0, _animationName, loop);
 }
 
 void AnimBallPlayer::Idle() {

@@ -57,6 +57,7 @@ class AnimBallPlayer : public Component {
   std::string _laugh = "_laugh";
   std::string _sad = "_sad";
   std::string _water = "_water";
+  std::string _animationName;  // the skin's name and the suffix last played
   BallData::Skin _skin = BallData::Skin::Main_ball_01;
   std::function<void()> _cbHurt;
   bool _isCareful = false;

@@ -61,6 +61,7 @@ void Player::Awake() {
   _col = HandleTo(dynamic_cast<CircleCollider2D*>(GetComponent<Collider2D>()));
   _animBall = HandleTo(gameObject().GetComponentInChildren<AnimBallPlayer>(true));
   if (!ballData) ballData = std::make_shared<BallData>();
+  PrepareKeys();
   bag() += MessageBroker::Default().Receive<StopControlUiGameMessage>(
       [this](const StopControlUiGameMessage& m) { _stopControl = m.NoInteract; });
 }

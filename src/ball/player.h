@@ -124,6 +124,8 @@ class Player : public Component, public ICharacter, public IObjectRevive {
   void OnVelocity(Vec2 velocity);
   void PublishHealth();
   void PublishKeys();
+  // Keeps a map node for the next key picked up, so picking one up in play allocates nothing.
+  void PrepareKeys();
   void StartBlink();
   void EndProtection();
   void SetTint(Color color);
@@ -168,6 +170,7 @@ class Player : public Component, public ICharacter, public IObjectRevive {
   // Layers the ground rays hit: all but the ball's own layer 8.
   int _layerMask = ~(1 << 8);
   std::shared_ptr<std::map<int, int>> _keyBox = std::make_shared<std::map<int, int>>();
+  std::map<int, int>::node_type _spareKey;  // a used key's node, for the next one
   bool _idleAnim = false;
   bool _stopControl = false;
   bool _isWater = false;

@@ -9,9 +9,20 @@ namespace rb {
 
 namespace {
 constexpr double kDueTolerance = 1e-9;  // seconds; absorbs rounding of summed frame times
-}
+// Timers a scene's clock usually has waiting at once, made with the queue.
+constexpr std::size_t kTimersAhead = 32;
+}  // namespace
 
-TimerQueue::TimerQueue() : _state(std::make_shared<State>()) {}
+TimerQueue::TimerQueue() : _state(std::make_shared<State>()) {
+  State& state = *_state;
+  state.freeTimers.reserve(kTimersAhead);
+  state.freeNodes.reserve(kTimersAhead);
+  for (std::size_t i = 0; i < kTimersAhead; ++i) {
+    state.freeTimers.push_back(std::make_shared<Timer>());
+    // Made in the still empty queue, then taken out: only the node is wanted.
+    FreeNode(state, state.queue.extract(state.queue.emplace(Key{0.0, i}, nullptr).first));
+  }
+}
 
 TimerQueue::~TimerQueue() { Clear(); }
 
@@ -36,29 +47,64 @@ Subscription TimerQueue::NextFrame(std::function<void()> callback) {
 Subscription TimerQueue::Schedule(double due, double period, std::function<void()> callback) {
   assert(callback && "a timer needs a callback");
   if (!callback) return {};
-  auto timer = std::make_shared<Timer>(Timer{due, period, _state->nextOrder++, std::move(callback)});
-  if (_state->advancing) {
-    _state->madeDuringAdvance.push_back(timer);
+  State& state = *_state;
+  std::shared_ptr<Timer> timer;
+  if (state.freeTimers.empty()) {
+    timer = std::make_shared<Timer>();
   } else {
-    _state->queue.emplace(Key{timer->due, timer->order}, timer);
+    timer = std::move(state.freeTimers.back());
+    state.freeTimers.pop_back();
   }
+  timer->due = due;
+  timer->period = period;
+  timer->order = state.nextOrder++;
+  timer->callback = std::move(callback);
+  timer->alive = true;
+  if (state.advancing) state.madeDuringAdvance.push_back(timer);
+  else Enqueue(state, timer);
   std::weak_ptr<State> weakState = _state;
   std::weak_ptr<Timer> weakTimer = timer;
-  return Subscription([weakState, weakTimer] {
+  const std::uint64_t generation = timer->generation;
+  return Subscription([weakState, weakTimer, generation] {
     auto timer = weakTimer.lock();
-    if (!timer) return;
+    if (!timer || timer->generation != generation) return;
     if (auto state = weakState.lock()) Cancel(*state, timer);
   });
+}
+
+void TimerQueue::Enqueue(State& state, const std::shared_ptr<Timer>& timer) {
+  const Key key{timer->due, timer->order};
+  if (state.freeNodes.empty()) {
+    state.queue.emplace(key, timer);
+    return;
+  }
+  Queue::node_type node = std::move(state.freeNodes.back());
+  state.freeNodes.pop_back();
+  node.key() = key;
+  node.mapped() = timer;
+  state.queue.insert(std::move(node));
+}
+
+void TimerQueue::FreeNode(State& state, Queue::node_type node) {
+  node.mapped() = nullptr;
+  state.freeNodes.push_back(std::move(node));
+}
+
+void TimerQueue::Release(State& state, const std::shared_ptr<Timer>& timer) {
+  timer->alive = false;
+  timer->callback = nullptr;
+  ++timer->generation;
+  state.freeTimers.push_back(timer);
 }
 
 void TimerQueue::Cancel(State& state, const std::shared_ptr<Timer>& timer) {
   if (!timer->alive) return;
   timer->alive = false;
   if (auto it = state.queue.find(Key{timer->due, timer->order}); it != state.queue.end() && it->second == timer)
-    state.queue.erase(it);
+    FreeNode(state, state.queue.extract(it));
   std::erase(state.madeDuringAdvance, timer);
   // A running callback is released by Advance once it returns.
-  if (state.running != timer) timer->callback = nullptr;
+  if (state.running != timer) Release(state, timer);
 }
 
 void TimerQueue::Advance(double dt) {
@@ -76,7 +122,7 @@ void TimerQueue::Advance(double dt) {
     ~Finish() {
       state.running = nullptr;
       state.advancing = false;
-      for (auto& timer : state.madeDuringAdvance) state.queue.emplace(Key{timer->due, timer->order}, timer);
+      for (auto& timer : state.madeDuringAdvance) Enqueue(state, timer);
       state.madeDuringAdvance.clear();
     }
   } finish{*state};
@@ -95,8 +141,8 @@ void TimerQueue::Advance(double dt) {
       node.key() = Key{timer->due, timer->order};
       state->queue.insert(std::move(node));
     } else {
-      timer->alive = false;
-      timer->callback = nullptr;
+      FreeNode(*state, std::move(node));
+      Release(*state, timer);
     }
   }
 }

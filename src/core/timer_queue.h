@@ -53,23 +53,35 @@ class TimerQueue {
 
  private:
   struct Timer {
-    double due;
-    double period;  // 0: fires once
-    std::uint64_t order;
+    double due = 0;
+    double period = 0;  // 0: fires once
+    std::uint64_t order = 0;
     std::function<void()> callback;
     bool alive = true;
+    // Counts the timer's reuses: a subscription of an earlier use cancels nothing.
+    std::uint64_t generation = 0;
   };
   using Key = std::pair<double, std::uint64_t>;  // (due, creation order)
+  using Queue = std::map<Key, std::shared_ptr<Timer>>;
   struct State {
-    std::map<Key, std::shared_ptr<Timer>> queue;
+    Queue queue;
     std::vector<std::shared_ptr<Timer>> madeDuringAdvance;  // join the queue when it ends
     std::shared_ptr<Timer> running;
+    // Ended timers and emptied queue nodes, taken again by later timers: scheduling in
+    // play makes nothing new once the level has had its busiest moment.
+    std::vector<std::shared_ptr<Timer>> freeTimers;
+    std::vector<Queue::node_type> freeNodes;
     double now = 0;
     std::uint64_t nextOrder = 0;
     bool advancing = false;
   };
 
   Subscription Schedule(double due, double period, std::function<void()> callback);
+  static void Enqueue(State& state, const std::shared_ptr<Timer>& timer);
+  // The node goes back to the free list, emptied.
+  static void FreeNode(State& state, Queue::node_type node);
+  // The timer has ended and is out of every list: it may be used again.
+  static void Release(State& state, const std::shared_ptr<Timer>& timer);
   static void Cancel(State& state, const std::shared_ptr<Timer>& timer);
 
   std::shared_ptr<State> _state;

@@ -13,11 +13,13 @@ void AnimRedButton::Press(bool press) {
     Log::Error("AnimRedButton \"" + gameObject().name + "\" needs a _renderer to animate");
     return;
   }
-  Handle<SpriteRenderer> r = HandleTo(renderer);
+  // The tween dies with this component, so it reaches the renderer through it: a
+  // capture of `this` alone needs no heap for the callbacks.
+  _animated = HandleTo(renderer);
   _tween = DoSize(
-      *this, [r] { return r ? r->size() : Vec2{}; },
-      [r](Vec2 size) {
-        if (SpriteRenderer* s = r.Get()) s->SetSize(size);
+      *this, [this] { return _animated ? _animated->size() : Vec2{}; },
+      [this](Vec2 size) {
+        if (SpriteRenderer* s = _animated.Get()) s->SetSize(size);
       },
       press ? kPressed : kReleased, _duration);
 }

@@ -31,6 +31,7 @@ class AnimRedButton : public Component, public IAnimRemote {
   Ref<SpriteRenderer> _renderer;
   float _duration = 1;
   TweenHandle _tween;
+  Handle<SpriteRenderer> _animated;  // the renderer the running tween sizes
 };
 
 }  // namespace rb

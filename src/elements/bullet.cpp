@@ -75,12 +75,11 @@ bool Bullet::VisibleToAnyCamera() const {
 
 void Bullet::LeaveView() {
   _leaving = true;
-  Handle<GameObject> self = gameObject().handle();
-  bag() += scene().gameTimers().After(kVanishSeconds, [this, self] {
-    GameObject* object = self.Get();
-    if (!object) return;
-    object->SetActive(false);
-    scene().Destroy(*object, kVanishSeconds);
+  // The timer is in this bullet's bag and dies with it, so `this` is all it needs (and a
+  // capture that small takes no heap).
+  bag() += scene().gameTimers().After(kVanishSeconds, [this] {
+    gameObject().SetActive(false);
+    scene().Destroy(gameObject(), kVanishSeconds);
   });
 }
 

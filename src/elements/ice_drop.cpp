@@ -95,18 +95,17 @@ void IceDrop::Land() {
   if (!ice) return;
   if (GameObject* first = FirstChild(*ice)) first->SetActive(false);
   SpriteRenderer* sprite = SpriteOf(*ice);
-  Handle<IceDrop> self = HandleTo(this);
   if (!sprite) {
     gameObject().SetActive(false);
     return;
   }
-  Handle<SpriteRenderer> target = HandleTo(sprite);
-  Color from = sprite->color();
-  _fade = DoValue(*this, 0, 1, kFadeSeconds, [target, from](float t) {
-            if (SpriteRenderer* s = target.Get()) s->SetColor(Color::Lerp(from, Color::Clear(), t));
-          }).OnComplete([self] {
-    if (IceDrop* drop = self.Get()) drop->gameObject().SetActive(false);
-  });
+  // The fade dies with this drop, so its callbacks reach their state through it: capturing
+  // `this` alone needs no heap.
+  _fadeTarget = HandleTo(sprite);
+  _fadeFrom = sprite->color();
+  _fade = DoValue(*this, 0, 1, kFadeSeconds, [this](float t) {
+            if (SpriteRenderer* s = _fadeTarget.Get()) s->SetColor(Color::Lerp(_fadeFrom, Color::Clear(), t));
+          }).OnComplete([this] { gameObject().SetActive(false); });
 }
 
 void IceDrop::Revive() {

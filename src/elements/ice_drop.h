@@ -13,6 +13,8 @@
 
 namespace rb {
 
+class SpriteRenderer;
+
 // A hanging icicle. The ball entering `_colRange` releases it once: the icicle plays
 // the TweenAnimation on `_ice` (a shake), then falls under gravity (ActiveIce); when
 // it stops falling it turns still, loses its collider and its first child (where the
@@ -49,6 +51,8 @@ class IceDrop : public Component, public IObjectRevive {
   State _state = State::Hanging;
   bool _sawFall = false;  // a downward velocity was sampled since the icicle was let go
   TweenHandle _fade;
+  Handle<SpriteRenderer> _fadeTarget;  // what the running fade clears, from _fadeFrom
+  Color _fadeFrom;
   // The hanging pose of the icicle and its colour, to hang it back up on revive.
   Vec3 _icePosition;
   Vec3 _iceEuler;

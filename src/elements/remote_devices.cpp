@@ -21,10 +21,10 @@ void RemoteDevices::Resolve(const std::vector<Ref<GameObject>>& objects, const s
 }
 
 void RemoteDevices::Send(RemoteState state) const {
-  // Copied: a device may end the level (and this switch) from its command.
-  auto devices = _devices;
-  for (auto& d : devices)
-    if (IObjectRemoted* device = d.Get()) device->DoRemote(state);
+  // By index, with no copy: destroying waits for the frame's end, so this switch outlives
+  // the loop even when a command ends the level.
+  for (std::size_t i = 0; i < _devices.size(); ++i)
+    if (IObjectRemoted* device = _devices[i].Get()) device->DoRemote(state);
 }
 
 }  // namespace rb

@@ -78,7 +78,7 @@ void CheckPoint::OnPlayerEnter() {
   SetStartPoint(true);
   GameData& data = GameData::Instance();
   if (!_startPointDefault) {
-    Log::Info("_startPointDefault " + std::to_string(data.StarOnMap().Value()));
+    if (Log::Heard()) Log::Info("_startPointDefault " + std::to_string(data.StarOnMap().Value()));
     data.CurrentStarAtCheckPoint = data.StarOnMap().Value();
     if (GameObject* flag = Flag()) flag->SetActive(true);
     if (GameObject* on = _checkPointOn.Get()) on->SetActive(true);

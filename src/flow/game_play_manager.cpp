@@ -157,6 +157,8 @@ void GamePlayManager::Play() {
     // same whether it was reached through menus or started directly.
     GameData::Instance().Duration = 0;
     CountSecondsFromNow();
+    // The level's first coin or star then reads no sound from disk.
+    if (auto* s = SoundManager::Instance()) s->WarmClips();
   }
   if (fresh && !LoadMap()) return;
   MapManager* map = _mapManager.Get();

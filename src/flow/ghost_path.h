@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -20,7 +21,10 @@ class GhostPath {
   // A level run is at most this long in samples (10 minutes at 60 frames a second).
   static constexpr std::size_t kMaxSamples = 36000;
 
+  // Keeps the room already made: the next run records into it.
   void Clear() { _samples.clear(); }
+  // Room for that many samples, made before the run so recording allocates nothing.
+  void Reserve(std::size_t samples) { _samples.reserve(std::min(samples, kMaxSamples)); }
   // Times must not go back; samples past the limit are dropped.
   void Add(const Sample& sample);
   bool empty() const { return _samples.empty(); }

@@ -15,6 +15,11 @@
 
 namespace rb {
 
+namespace {
+// Most runs are shorter than this (three minutes at 60 frames a second); longer ones grow.
+constexpr std::size_t kSamplesAhead = 3 * 60 * 60;
+}  // namespace
+
 void GhostRun::Describe(TypeBuilder<GhostRun>& t) {
   t.Field("_gamePlay", &GhostRun::_gamePlay).Field("_ghostTemplate", &GhostRun::_ghostTemplate);
 }
@@ -44,6 +49,7 @@ void GhostRun::StartRun() {
   _mapPath = GameData::Instance().LevelMapPath();
   _recordingOn = !GameData::Instance().Demonstration;
   _recording.Clear();
+  if (_recordingOn) _recording.Reserve(kSamplesAhead);
   RemoveGhost();
 }
 

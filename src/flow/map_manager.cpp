@@ -50,7 +50,9 @@ void MapManager::Awake() {
 void MapManager::Start() {
   for (CheckPoint* c : CheckPoints()) {
     bag() += c->onHandleSetCheckPoint.Connect([this](bool) {
-      for (CheckPoint* other : CheckPoints()) other->SetStartPoint(false);
+      // Walks the handles in place: a checkpoint reached in play builds no list.
+      for (const Handle<CheckPoint>& h : _checkPoint)
+        if (CheckPoint* other = h.Get()) other->SetStartPoint(false);
     });
   }
   HandCameraToUsers();

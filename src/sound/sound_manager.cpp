@@ -17,6 +17,18 @@ namespace rb {
 
 SoundManager* SoundManager::_instance = nullptr;
 
+namespace {
+// Every clip the named effects and the level's elements play, read ahead at level start.
+constexpr const char* kEffectClips[] = {
+    "sfx_click_btn",   "sfx_start_btn",    "sfx_win",          "sfx_lose",
+    "sfx_revive",      "sfx_coin",         "sfx_coin2",        "sfx_get_star",
+    "sfx_get_key",     "sfx_open_door",    "sfx_destination",  "sfx_check_point",
+    "sfx_hurt",        "sfx_drop_water",   "sfx_kill_enemy",   "sfx_teleport",
+    "sfx_pick_player", "sfx_unlock_fail",  "sfx_stone_roll",   "sfx_rope_snap",
+    "sfx_lever",       "sfx_unlock_new_player",
+};
+}  // namespace
+
 void SoundManager::Describe(TypeBuilder<SoundManager>& t) {
   t.Field("_musicSource", &SoundManager::_musicSource)
       .Field("_soundSources", &SoundManager::_soundSources)
@@ -247,6 +259,10 @@ std::shared_ptr<AudioClip> SoundManager::getAudioClipByName(const std::string& n
   }
   _clipsByName.emplace(name, clip);
   return clip;
+}
+
+void SoundManager::WarmClips() {
+  for (const char* name : kEffectClips) getAudioClipByName(name);
 }
 
 void SoundManager::MuteSound(bool mute) {

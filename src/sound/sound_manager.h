@@ -19,8 +19,8 @@ class AudioSource;
 
 // Plays the game's named sound effects and its two music tracks on the sources
 // of its template: a music source, a pool of effect sources, a coin source and a
-// jingle source. Clips are the resources "Audios/" + clip name, loaded on every
-// play. Mute follows the game state's Sound and Music switches from creation on.
+// jingle source. Clips are the resources "Audios/" + clip name, loaded on first
+// play and kept. Mute follows the game state's Sound and Music switches from creation on.
 // Volume fades run on the game clock (they stand still while the game is paused).
 class SoundManager : public Component {
  public:
@@ -71,6 +71,9 @@ class SoundManager : public Component {
   void FadeOutMusic();
   // The clip "Audios/" + name; null, with an error logged, when there is none.
   std::shared_ptr<AudioClip> getAudioClipByName(const std::string& name);
+  // Loads every effect clip now (level start), so that playing one during the level reads
+  // nothing from disk. A missing one is reported here and again when it is played.
+  void WarmClips();
   // Mutes the coin, jingle and effect sources (not the music).
   void MuteSound(bool mute);
   void MuteMusic(bool mute);

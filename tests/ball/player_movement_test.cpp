@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "ball/player_setting.h"
 #include "ball_game.h"
@@ -160,6 +161,21 @@ TEST(PlayerKeys, CheckKeyUsesOneCarriedKey) {
   EXPECT_EQ(ball.keys().at(4), 1);
   ASSERT_EQ(spy.seen.size(), 6u);
   EXPECT_EQ(spy.seen.back().Keys->at(4), 1) << "the message carries the live map";
+}
+
+TEST(PlayerKeys, AKeyPickedUpAfterOneWasUsedUpCountsFromOne) {
+  BallGame g;
+  Player& ball = g.SpawnBall();
+  bool has = false;
+  for (int round = 0; round < 3; ++round) {
+    ball.AddKey(7 + round);
+    ball.AddKey(7 + round);
+    EXPECT_EQ(ball.keys(), (std::map<int, int>{{7 + round, 2}})) << "round " << round;
+    ball.CheckKey(7 + round, has);
+    ball.CheckKey(7 + round, has);
+    EXPECT_TRUE(has);
+    EXPECT_TRUE(ball.keys().empty());
+  }
 }
 
 TEST(PlayerGoal, GlidesIntoTheGoalAndFades) {

@@ -164,6 +164,43 @@ TEST(TimerQueue, ClearCancelsEverythingAndLeavesSubscriptionsSafe) {
   EXPECT_EQ(fires, 2);
 }
 
+TEST(TimerQueue, AReusedTimerIsLikeAFreshOneAndDeafToItsOldHandles) {
+  TimerQueue timers;
+  std::vector<std::string> log;
+  // Each way a timer ends: fired once, cancelled waiting, cancelled while it ran, cleared.
+  Subscription fired = timers.After(0.1, [&] { log.push_back("fired"); });
+  Subscription cancelled = timers.Every(0.1, [&] { log.push_back("cancelled"); });
+  cancelled.Dispose();
+  Subscription selfCancelled;
+  selfCancelled = timers.Every(0.1, [&] {
+    log.push_back("self");
+    selfCancelled.Dispose();
+  });
+  timers.Advance(0.1);
+  Subscription cleared = timers.After(5, [&] { log.push_back("cleared"); });
+  timers.Clear();
+  EXPECT_EQ(log, (std::vector<std::string>{"fired", "self"}));
+
+  // The new timers take the ended ones: each fires on its own terms, and once for a one-shot.
+  log.clear();
+  Subscription once = timers.After(0.2, [&] { log.push_back("once"); });
+  Subscription repeat = timers.Every(0.1, [&] { log.push_back("repeat"); });
+  Subscription later = timers.After(0.3, [&] { log.push_back("later"); });
+  Subscription next = timers.NextFrame([&] { log.push_back("next"); });
+  EXPECT_EQ(timers.Count(), 4u);
+  // The old handles point at the reused timers; disposing them must cancel nothing.
+  fired.Dispose();
+  cancelled.Dispose();
+  selfCancelled.Dispose();
+  cleared.Dispose();
+  EXPECT_EQ(timers.Count(), 4u);
+  for (int step = 0; step < 4; ++step) timers.Advance(0.1);
+  // Ties go in creation order, as ever: the repeat was made before the later one.
+  EXPECT_EQ(log, (std::vector<std::string>{"next", "repeat", "once", "repeat", "repeat", "later", "repeat"}));
+  repeat.Dispose();
+  EXPECT_EQ(timers.Count(), 0u);
+}
+
 TEST(TimerQueue, SubscriptionsMayOutliveTheQueue) {
   SubscriptionBag bag;
   {

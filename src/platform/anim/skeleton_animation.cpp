@@ -61,9 +61,9 @@ bool SkeletonAnimation::EnsureLoaded() {
   return true;
 }
 
-bool SkeletonAnimation::HasData(const std::string& action) {
+bool SkeletonAnimation::HasData(const char* verb, const std::string& name) {
   if (EnsureLoaded()) return true;
-  Log::Error(Where() + ": no skeleton loaded, cannot " + action);
+  Log::Error(Where() + ": no skeleton loaded, cannot " + verb + " \"" + name + "\"");
   return false;
 }
 
@@ -82,7 +82,7 @@ bool SkeletonAnimation::SetAnimation(int track, const std::string& name, bool lo
     Log::Warning(Where() + ": only track 0 plays; \"" + name + "\" on track " + std::to_string(track) + " ignored");
     return false;
   }
-  if (!HasData("play \"" + name + "\"")) return false;
+  if (!HasData("play", name)) return false;
   const SkeletonAnimationClip* clip = _data->FindAnimation(name);
   if (!clip) {
     Log::Error(Where() + ": no animation \"" + name + "\"");
@@ -98,7 +98,7 @@ bool SkeletonAnimation::AddAnimation(int track, const std::string& name, bool lo
     Log::Warning(Where() + ": only track 0 plays; \"" + name + "\" on track " + std::to_string(track) + " ignored");
     return false;
   }
-  if (!HasData("play \"" + name + "\"")) return false;
+  if (!HasData("play", name)) return false;
   const SkeletonAnimationClip* clip = _data->FindAnimation(name);
   if (!clip) {
     Log::Error(Where() + ": no animation \"" + name + "\"");
@@ -113,7 +113,7 @@ std::string SkeletonAnimation::CurrentAnimationName() const {
 }
 
 bool SkeletonAnimation::SetSkin(const std::string& name) {
-  if (!HasData("use skin \"" + name + "\"")) return false;
+  if (!HasData("use skin", name)) return false;
   if (name.empty() || name == "default") {
     _skin = name;
     _skinData = nullptr;

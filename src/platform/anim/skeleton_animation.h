@@ -68,8 +68,9 @@ class SkeletonAnimation : public Renderer {
 
  private:
   bool EnsureLoaded();
-  // Loaded, or logs that `action` cannot be done.
-  bool HasData(const std::string& action);
+  // Loaded, or logs that it cannot `verb` "name" (the message is built only then: playing
+  // is on the frame path).
+  bool HasData(const char* verb, const std::string& name);
   // The pose follows the state and skin again when next read.
   void Repose() { _poseStale = true; }
   std::string Where() const;

@@ -10,6 +10,10 @@
 
 namespace rb {
 
+namespace {
+constexpr std::size_t kClipPathRoom = 48;
+}  // namespace
+
 AudioSource::AudioSource() = default;
 
 AudioSource::~AudioSource() { ReleaseChannels(); }
@@ -40,6 +44,9 @@ void AudioSource::Awake() {
                  " is outside 0..1; clamped");
     _volume = std::clamp(_volume, 0.0f, 1.0f);
   }
+  // Room for the usual resource path ("Audios/sfx_unlock_new_player"), so switching clips in
+  // play allocates nothing.
+  _clip.path.reserve(kClipPathRoom);
   LoadClipField();
 }
 
@@ -72,7 +79,9 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
   if (clip == _clipAsset) return;
   if (AudioDevice* device = BoundDevice(); device && _channel >= 0) device->Stop(_channel);
   _clipAsset = std::move(clip);
-  _clip.path = _clipAsset ? _clipAsset->resourcePath() : std::string();
+  // Assigned in place: the path keeps its buffer from one clip to the next.
+  if (_clipAsset) _clip.path.assign(_clipAsset->resourcePath());
+  else _clip.path.clear();
 }
 
 bool AudioSource::CanPlay() const { return isActiveAndEnabled(); }

@@ -8,6 +8,20 @@
 
 namespace rb {
 
+namespace {
+// Channels a scene's sources usually open: opening them later grows nothing.
+constexpr std::size_t kChannelsAhead = 32;
+}  // namespace
+
+NullAudioDevice::NullAudioDevice() { _channels.reserve(kChannelsAhead); }
+
+void NullAudioDevice::Reset(Channel& channel) {
+  std::string clip = std::move(channel.clip);
+  clip.clear();
+  channel = Channel{};
+  channel.clip = std::move(clip);
+}
+
 NullAudioDevice::Channel* NullAudioDevice::Find(int channel) {
   if (channel < 0 || channel >= static_cast<int>(_channels.size())) return nullptr;
   Channel& c = _channels[static_cast<std::size_t>(channel)];
@@ -21,13 +35,13 @@ const NullAudioDevice::Channel* NullAudioDevice::Find(int channel) const {
 int NullAudioDevice::OpenChannel() {
   auto it = std::find_if(_channels.begin(), _channels.end(), [](const Channel& c) { return !c.open; });
   if (it == _channels.end()) it = _channels.insert(_channels.end(), Channel{});
-  *it = Channel{};
+  Reset(*it);
   it->open = true;
   return static_cast<int>(it - _channels.begin());
 }
 
 void NullAudioDevice::CloseChannel(int channel) {
-  if (Channel* c = Find(channel)) *c = Channel{};
+  if (Channel* c = Find(channel)) Reset(*c);
 }
 
 void NullAudioDevice::Play(int channel, const AudioClip& clip, bool loop) {

@@ -12,6 +12,7 @@ namespace rb {
 // one forever), so runs are deterministic. Clips are read from their file headers.
 class NullAudioDevice final : public AudioDevice {
  public:
+  NullAudioDevice();
   int OpenChannel() override;
   void CloseChannel(int channel) override;
   void Play(int channel, const AudioClip& clip, bool loop) override;
@@ -45,6 +46,8 @@ class NullAudioDevice final : public AudioDevice {
     float volume = 1;
     std::string clip;
   };
+  // Back to closed and silent; the clip name keeps its buffer for the next sound.
+  static void Reset(Channel& channel);
   Channel* Find(int channel);
   const Channel* Find(int channel) const;
 

@@ -93,6 +93,15 @@ bool Log::IsEnabled() {
   return s.enabled || s.forcedOn;
 }
 
+bool Log::Heard() {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  if (s.enabled || s.forcedOn) return true;
+  for (const auto& [id, entry] : s.sinks)
+    if (entry.capture) return true;
+  return false;
+}
+
 Subscription Log::AddSink(LogSink sink) { return Add(std::move(sink), false); }
 
 Subscription Log::AddCaptureSink(LogSink sink) { return Add(std::move(sink), true); }

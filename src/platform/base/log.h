@@ -25,6 +25,9 @@ class Log {
   static void SetEnabled(bool enabled);
   static void SetForcedOn(bool forcedOn);
   static bool IsEnabled();
+  // Whether a line written now goes anywhere (printed, or to a capture sink): a line that
+  // costs something to build is built only then.
+  static bool Heard();
 
   // The sink receives lines while the log is enabled, until the subscription is disposed.
   static Subscription AddSink(LogSink sink);

@@ -11,6 +11,15 @@ namespace {
 
 enum Phase { kEnter = 0, kStay = 1, kExit = 2 };
 
+// Pairs touching at once in a busy level, with room to spare; more still work, they allocate.
+constexpr std::size_t kPairsAhead = 256;
+// Events of one kind in one step, and the contact points of one event.
+constexpr std::size_t kEventsAhead = 64;
+constexpr std::size_t kEventPointsAhead = 8;
+// Contacts of one pair: a collider split into many convex pieces (a big polygon) touches
+// with several at once. Each contact has at most two points.
+constexpr std::size_t kContactsAhead = 16;
+
 Vec2 VelocityOf(const Handle<Rigidbody2D>& body) {
   Rigidbody2D* rigidbody = body.Get();
   return rigidbody ? rigidbody->velocity() : Vec2{};
@@ -106,6 +115,35 @@ bool ContactTracker::MakeKey(b2Contact* contact, Key& key, Side& a, Side& b) {
   if (std::pair(b.bodyId, b.colliderId) < std::pair(a.bodyId, a.colliderId)) std::swap(a, b);
   key = {a.bodyId, a.colliderId, b.bodyId, b.colliderId};
   return true;
+}
+
+ContactTracker::ContactTracker() { Reserve(kPairsAhead); }
+
+void ContactTracker::Reserve(std::size_t pairs) {
+  _byContact.reserve(pairs * 2);
+  _freePairs.reserve(pairs);
+  _freeContacts.reserve(pairs * 2);
+  while (_freePairs.size() < pairs) {
+    // Made in the still empty map, then taken out: only the node is wanted.
+    Key key{_freePairs.size(), 0, 0, 0};
+    auto it = _pairs.try_emplace(key).first;
+    it->second.contacts.reserve(kContactsAhead);
+    _freePairs.push_back(_pairs.extract(it));
+  }
+  while (_freeContacts.size() < pairs * 2) {
+    // A placeholder key, never followed; Begin sets the real one.
+    auto* contact = reinterpret_cast<b2Contact*>(_freeContacts.size() + 1);
+    _byContact.emplace(contact, nullptr);
+    _freeContacts.push_back(_byContact.extract(contact));
+  }
+  for (auto& slots : _events.slots) {
+    slots.resize(std::max(slots.size(), kEventsAhead));
+    for (Event& e : slots) {
+      e.forA.contacts.reserve(kEventPointsAhead);
+      e.forB.contacts.reserve(kEventPointsAhead);
+    }
+  }
+  _events.points.reserve(2 * kContactsAhead);
 }
 
 void ContactTracker::Begin(b2Contact* contact) {

@@ -23,6 +23,8 @@ class Rigidbody2D;
 // by the creation ids of their bodies, then of their colliders.
 class ContactTracker {
  public:
+  // Starts with room for a level's usual contacts, so the first touches in play allocate nothing.
+  ContactTracker();
   void Begin(b2Contact* contact);
   void End(b2Contact* contact);
   // Before the solver: keeps how fast the bodies closed in, for relativeVelocity.
@@ -62,6 +64,8 @@ class ContactTracker {
     bool exited = false;
   };
   static bool MakeKey(b2Contact* contact, Key& key, Side& a, Side& b);
+  // Fills the free lists and event slots for that many pairs touching at once (empty tracker).
+  void Reserve(std::size_t pairs);
 
   struct Event {
     bool trigger = false;

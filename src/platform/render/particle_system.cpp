@@ -12,6 +12,8 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr int kDotSegments = 8;
 
+constexpr float kReserveSlackSeconds = 0.1f;
+
 std::uint32_t HashName(const std::string& name) {
   std::uint32_t h = 2166136261u;  // FNV-1a
   for (unsigned char c : name) h = (h ^ c) * 16777619u;
@@ -21,6 +23,9 @@ std::uint32_t HashName(const std::string& name) {
 
 void ParticleSystem::Awake() {
   _random.Seed(_seed != 0 ? static_cast<std::uint32_t>(_seed) : HashName(gameObject().name));
+  // Room for what the rate keeps alive (and a few frames more), so emitting in play allocates nothing.
+  const double steady = std::ceil(std::max(_rate, 0.0f) * (std::max(_lifetime, 0.0f) + kReserveSlackSeconds));
+  _particles.reserve(static_cast<std::size_t>(std::min<double>(kMaxParticles, steady + 8)));
   if (_playOnAwake) Play();
 }
 

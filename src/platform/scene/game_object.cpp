@@ -30,8 +30,11 @@ void GameObject::PropagateActive(bool wasActive) {
   bool now = activeInHierarchy();
   if (now == wasActive || _scene._instanceDepth > 0) return;
   // Parents before children, in both directions.
-  std::vector<GameObject*> walk{this};
-  for (std::size_t i = 0; i < walk.size(); ++i) {
+  // By index: callbacks may walk again on top and grow the list.
+  std::vector<GameObject*>& walk = _scene._activeWalk;
+  const std::size_t base = walk.size();
+  walk.push_back(this);
+  for (std::size_t i = base; i < walk.size(); ++i) {
     GameObject* o = walk[i];
     if (o != this && !o->_activeSelf) continue;  // stays inactive either way, and so does its subtree
     for (auto& c : o->_components) {
@@ -41,6 +44,7 @@ void GameObject::PropagateActive(bool wasActive) {
     }
     for (Transform* child : o->_transform.children()) walk.push_back(&child->gameObject());
   }
+  walk.resize(base);
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {

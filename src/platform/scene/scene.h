@@ -137,6 +137,9 @@ class Scene {
   };
   std::vector<Delayed> _delayed;
   int _instanceDepth = 0;
+  // GameObject::PropagateActive's walk, kept so (de)activating in play allocates nothing;
+  // a nested walk (an OnEnable that activates more) stacks on top.
+  std::vector<GameObject*> _activeWalk;
   int _phaseDepth = 0;
   Time _time;
   TimerQueue _gameTimers;

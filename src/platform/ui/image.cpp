@@ -22,9 +22,10 @@ void Image::Describe(TypeBuilder<Image>& t) {
       .Field("_fillAmount", &Image::_fillAmount);
 }
 
-void Image::SetSprite(ResourcePath sprite) {
+// By reference: the HUD sets the same sprites again on every change, and that copies nothing.
+void Image::SetSprite(const ResourcePath& sprite) {
   if (sprite == _sprite) return;
-  _sprite = std::move(sprite);
+  _sprite = sprite;
   _spriteTried = false;
   _spriteAsset.reset();
 }

@@ -18,7 +18,7 @@ class Image : public Graphic {
   static void Describe(TypeBuilder<Image>& t);
 
   const ResourcePath& sprite() const { return _sprite; }
-  void SetSprite(ResourcePath sprite);
+  void SetSprite(const ResourcePath& sprite);
   ImageShape shape() const { return _shape; }
   void SetShape(ImageShape shape, float cornerRadius = 0) {
     _shape = shape;

@@ -86,6 +86,29 @@ TEST_F(NullAudioDeviceTest, ChannelsAreIndependentAndReusedAfterClose) {
   EXPECT_EQ(device.OpenChannel(), a);
 }
 
+TEST_F(NullAudioDeviceTest, AReopenedChannelIsLikeAFreshOne) {
+  auto clip = Clip("a_clip_with_a_long_name", 1.0);
+  int used = device.OpenChannel();
+  device.Play(used, *clip, true);
+  device.SetVolume(used, 0.3f);
+  device.Update(0.4);
+  device.Pause(used);
+  device.CloseChannel(used);
+  int fresh = device.OpenChannel();
+  ASSERT_EQ(fresh, used);
+  EXPECT_FALSE(device.IsPlaying(fresh));
+  EXPECT_FALSE(device.IsPaused(fresh));
+  EXPECT_FLOAT_EQ(device.Volume(fresh), 1.0f);
+  EXPECT_EQ(device.Position(fresh), 0);
+  EXPECT_EQ(device.ClipName(fresh), "");
+  // Playing once, it does not loop as the closed one did.
+  auto shortClip = Clip("short", 0.1);
+  device.Play(fresh, *shortClip, false);
+  EXPECT_EQ(device.ClipName(fresh), "short");
+  device.Update(0.2);
+  EXPECT_FALSE(device.IsPlaying(fresh));
+}
+
 TEST_F(NullAudioDeviceTest, ClipsAreCachedPerDevice) {
   auto first = Clip("coin", 0.2);
   auto again = AudioClip::Load(resources, device, "Audios/coin");

@@ -38,6 +38,23 @@ TEST_F(LogTest, CaptureSinksHearEveryLineOrdinarySinksOnlyWhileEnabled) {
   EXPECT_EQ(capture.lines[2], std::make_pair(LogLevel::Error, std::string("forced")));
 }
 
+TEST_F(LogTest, ALineIsHeardWhilePrintedOrCaptured) {
+  Log::SetEnabled(false);
+  EXPECT_FALSE(Log::Heard());
+  {
+    Subscription ordinary = Log::AddSink([](LogLevel, std::string_view) {});
+    EXPECT_FALSE(Log::Heard()) << "an ordinary sink hears nothing while the log is off";
+    testing::LogCapture capture;
+    EXPECT_TRUE(Log::Heard());
+  }
+  EXPECT_FALSE(Log::Heard());
+  Log::SetForcedOn(true);
+  EXPECT_TRUE(Log::Heard());
+  Log::SetForcedOn(false);
+  Log::SetEnabled(true);
+  EXPECT_TRUE(Log::Heard());
+}
+
 TEST_F(LogTest, DisposedSinkHearsNothingEvenWhenItDisposesItselfMidLine) {
   int calls = 0;
   Subscription self;

@@ -17,13 +17,17 @@ class Recorder : public Component {
  public:
   explicit Recorder(std::string id) : _id(std::move(id)) {}
   std::function<void(Recorder&)> onAwake;
+  std::function<void()> onEnable;
 
  protected:
   void Awake() override {
     gLog.push_back(_id + ".Awake");
     if (onAwake) onAwake(*this);
   }
-  void OnEnable() override { gLog.push_back(_id + ".OnEnable"); }
+  void OnEnable() override {
+    gLog.push_back(_id + ".OnEnable");
+    if (onEnable) onEnable();
+  }
   void Start() override { gLog.push_back(_id + ".Start"); }
   void FixedUpdate() override { gLog.push_back(_id + ".FixedUpdate"); }
   void Update() override { gLog.push_back(_id + ".Update"); }
@@ -87,6 +91,30 @@ TEST(Lifecycle, ParentDeactivationReachesChildrenButNotInactiveOnes) {
   parent.SetActive(true);
   EXPECT_EQ(gLog, (std::vector<std::string>{"on.OnDisable", "on.OnEnable"}));
   EXPECT_FALSE(off.activeInHierarchy());
+}
+
+TEST(Lifecycle, AnActivationInsideOnEnableFinishesBeforeTheOuterOneGoesOn) {
+  gLog.clear();
+  Scene scene;
+  GameObject& parent = scene.CreateObject("P");
+  GameObject& first = scene.CreateObject("A", &parent.transform());
+  GameObject& second = scene.CreateObject("B", &parent.transform());
+  GameObject& other = scene.CreateObject("Q");
+  GameObject& otherChild = scene.CreateObject("QC", &other.transform());
+  parent.SetActive(false);
+  other.SetActive(false);
+  first.AddComponent<Recorder>("a").onEnable = [&other] { other.SetActive(true); };
+  second.AddComponent<Recorder>("b");
+  other.AddComponent<Recorder>("q");
+  otherChild.AddComponent<Recorder>("qc");
+  gLog.clear();
+  parent.SetActive(true);
+  EXPECT_EQ(gLog, (std::vector<std::string>{"a.Awake", "a.OnEnable", "q.Awake", "q.OnEnable", "qc.Awake",
+                                            "qc.OnEnable", "b.Awake", "b.OnEnable"}));
+  // The walks leave nothing behind: a later one starts clean.
+  gLog.clear();
+  other.SetActive(false);
+  EXPECT_EQ(gLog, (std::vector<std::string>{"q.OnDisable", "qc.OnDisable"}));
 }
 
 TEST(Lifecycle, ComponentAddedDuringUpdateStartsInTheNextPhase) {
