@@ -29,8 +29,12 @@ void GameObject::SetActive(bool active) {
 void GameObject::PropagateActive(bool wasActive) {
   bool now = activeInHierarchy();
   if (now == wasActive || _scene._instanceDepth > 0) return;
-  // Parents before children, in both directions.
-  std::vector<GameObject*> walk{this};
+  // Parents before children, in both directions. OnEnable may switch other objects
+  // on or off, so each nesting level walks its own buffer, kept from call to call.
+  std::size_t depth = _scene._activeWalkDepth++;
+  if (depth == _scene._activeWalks.size()) _scene._activeWalks.emplace_back();
+  std::vector<GameObject*>& walk = _scene._activeWalks[depth];
+  walk.assign(1, this);
   for (std::size_t i = 0; i < walk.size(); ++i) {
     GameObject* o = walk[i];
     if (o != this && !o->_activeSelf) continue;  // stays inactive either way, and so does its subtree
@@ -41,6 +45,7 @@ void GameObject::PropagateActive(bool wasActive) {
     }
     for (Transform* child : o->_transform.children()) walk.push_back(&child->gameObject());
   }
+  --_scene._activeWalkDepth;
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {

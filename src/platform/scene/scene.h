@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -131,6 +132,14 @@ class Scene {
   RunList _late;
   std::vector<GameObject*> _pendingDestroy;
   std::vector<Component*> _pendingComponentDestroy;
+  // Reused by destruction so that destroying allocates nothing once they have grown.
+  std::vector<GameObject*> _flushObjects;
+  std::vector<Component*> _flushComponents;
+  std::vector<GameObject*> _markScratch;
+  std::vector<GameObject*> _dyingScratch;
+  // GameObject::PropagateActive's walks, one per nesting level; a deque keeps each in place.
+  std::deque<std::vector<GameObject*>> _activeWalks;
+  std::size_t _activeWalkDepth = 0;
   struct Delayed {
     double due;
     Handle<GameObject> object;
