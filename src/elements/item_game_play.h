@@ -19,6 +19,8 @@ namespace rb {
 class ItemGamePlay : public Component {
  public:
   static constexpr float kMagnetSpeed = 8;  // world units per second
+  // Floating notices readied at Start: a quick row of pickups shows a few at once.
+  static constexpr int kLabelsAtOnce = 4;
 
   static void Describe(TypeBuilder<ItemGamePlay>& t);
 
