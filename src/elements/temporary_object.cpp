@@ -21,9 +21,9 @@ GameObject* ShowTemporary(Component& source, const ResourcePath& path, Vec3 posi
   return TemporaryPool::Of(source).Show(path.path, position, seconds, source);
 }
 
-void PrepareTemporary(Component& source, const ResourcePath& path, int count) {
+void PrepareTemporary(Component& source, const ResourcePath& path, int most) {
   if (path.empty() || !source.scene().Service<Resources>()) return;
-  TemporaryPool::Of(source).Prepare(path.path, count);
+  TemporaryPool::Of(source).Prepare(path.path, most);
 }
 
 void SetFirstText(GameObject& object, const std::string& text) {

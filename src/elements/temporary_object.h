@@ -20,9 +20,9 @@ void KeepWithLevel(GameObject& left, const Component& source);
 // empty or does not build.
 GameObject* ShowTemporary(Component& source, const ResourcePath& path, Vec3 position, double seconds);
 
-// Readies `count` of `path` to be shown at once without building anything then; for
-// Start, when an element knows what it will show.
-void PrepareTemporary(Component& source, const ResourcePath& path, int count);
+// Readies one more `path` to be shown without building anything then, up to `most` for
+// the level; for Start, when an element knows what it will show.
+void PrepareTemporary(Component& source, const ResourcePath& path, int most);
 
 // Floating labels live in the world, so their text is the first world text in them.
 void SetFirstText(GameObject& object, const std::string& text);

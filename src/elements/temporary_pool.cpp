@@ -95,12 +95,13 @@ GameObject* TemporaryPool::Build(Family& family, Vec3 position) {
   return built;
 }
 
-void TemporaryPool::Prepare(const std::string& path, int count) {
+void TemporaryPool::Prepare(const std::string& path, int most) {
   if (path.empty()) return;
   Family& family = FamilyOf(path);
   if (family.known && !family.reusable) return;
+  family.asked = std::min(family.asked + 1, most);
   std::erase_if(family.instances, [](const Instance& i) { return Gone(i.root()); });
-  for (auto made = static_cast<int>(family.instances.size()); made < count; ++made) {
+  for (auto made = static_cast<int>(family.instances.size()); made < family.asked; ++made) {
     GameObject* built = Build(family, Vec3{0, 0, 0});
     if (!built || !family.reusable) {
       if (built) scene().Destroy(*built);

@@ -27,9 +27,9 @@ class TemporaryPool : public Component {
   // The pool of `source`'s level, made on first use.
   static TemporaryPool& Of(const Component& source);
 
-  // Builds ahead (at level start) so that `count` of `path` shown at once build nothing;
-  // nothing when that many are kept already, shown or waiting.
-  void Prepare(const std::string& path, int count);
+  // Builds one more of `path` ahead (at level start), up to `most` kept in all, shown or
+  // waiting: each element that will show one asks, so a level has about one per showing.
+  void Prepare(const std::string& path, int most);
   // An instance of `path` at world `position`, kept with `source`'s level, that goes
   // `seconds` later (back to the pool, or destroyed); null when it does not build.
   GameObject* Show(const std::string& path, Vec3 position, double seconds, const Component& source);
@@ -68,6 +68,7 @@ class TemporaryPool : public Component {
     std::string path;
     bool known = false;     // built once, so `reusable` says
     bool reusable = false;
+    int asked = 0;          // Prepare calls
     std::vector<Instance> instances;
   };
 

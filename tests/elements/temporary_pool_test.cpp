@@ -48,7 +48,8 @@ TEST_F(TemporaryPoolTest, AReusedLabelBehavesLikeANewOne) {
 
 // Labels prepared at start are what the first showings use: nothing is built then.
 TEST_F(TemporaryPoolTest, PreparedLabelsAreShownWithoutBuilding) {
-  PrepareTemporary(*shower_, ResourcePath{"Elements/CoinLabel"}, 2);
+  // One more for each element that asks, up to the most asked for.
+  for (int asked = 0; asked < 3; ++asked) PrepareTemporary(*shower_, ResourcePath{"Elements/CoinLabel"}, 2);
   auto& pool = TemporaryPool::Of(*shower_);
   EXPECT_EQ(pool.Waiting("Elements/CoinLabel"), 2);
   const std::size_t objects = scene().ObjectCount();
