@@ -36,8 +36,37 @@ void Bullet::FixedUpdate() {
 
 void Bullet::Hit(Collider2D& ball) {
   if (ICharacter* character = CharacterOf(ball)) character->SubtractHealth(_damage, nullptr);
-  gameObject().SetActive(false);
-  scene().Destroy(gameObject(), kVanishSeconds);
+  Vanish(gameObject());
+}
+
+void Bullet::OnDestroy() { _leaveTimer.Dispose(); }
+
+void Bullet::Vanish(GameObject& object) {
+  object.SetActive(false);
+  if (_vanished) return;  // the first vanishing stands, as the first of two destroys would
+  if (_keeper) {
+    _vanished = true;
+    _spentAt = time().time + kVanishSeconds;
+  } else {
+    scene().Destroy(object, kVanishSeconds);
+  }
+}
+
+bool Bullet::Spent() const {
+  // The scene's own tolerance for a delayed destruction.
+  return _vanished && !gameObject().activeSelf() && _spentAt <= time().time + 1e-9;
+}
+
+void Bullet::Rearm() {
+  _flying = false;
+  _seen = false;
+  _leaving = false;
+  _unseenTime = 0;
+  _vanished = false;
+  _leaveTimer.Dispose();
+  // A new bullet first moves after its Start, at the next phase: fired during this
+  // frame's updates it waits for the next frame, and so must this one.
+  _restFrame = time().inFixedStep ? -1 : time().frameCount;
 }
 
 void Bullet::SetDirection(Direction dir) {
@@ -46,7 +75,7 @@ void Bullet::SetDirection(Direction dir) {
 }
 
 void Bullet::Update() {
-  if (!_flying) return;
+  if (!_flying || time().frameCount == _restFrame) return;
   // At most one unit a frame, straight on.
   float step = std::min(_speed * static_cast<float>(time().deltaTime), 1.0f);
   transform().SetPosition(transform().position() + DirectionVector(_dir) * step);
@@ -75,12 +104,9 @@ bool Bullet::VisibleToAnyCamera() const {
 
 void Bullet::LeaveView() {
   _leaving = true;
-  // The timer is in this bullet's bag and dies with it, so `this` is all it needs (and a
-  // capture that small takes no heap).
-  bag() += scene().gameTimers().After(kVanishSeconds, [this] {
-    gameObject().SetActive(false);
-    scene().Destroy(gameObject(), kVanishSeconds);
-  });
+  // Its own timer, ended with the bullet or when it is fired again: `this` is enough
+  // (and a capture that small takes no heap).
+  _leaveTimer = scene().gameTimers().After(kVanishSeconds, [this] { Vanish(gameObject()); });
 }
 
 }  // namespace rb

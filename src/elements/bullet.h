@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/subscription.h"
 #include "elements/direction.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/scene/component.h"
@@ -32,14 +33,26 @@ class Bullet : public Component {
   Direction direction() const { return _dir; }
   bool flying() const { return _flying; }
 
+  // Fired by `keeper`, which fires it again instead of building a new one: where it
+  // would be destroyed, it waits switched off for its keeper. Gone keepers leave it
+  // destroyed as before.
+  void KeepFor(Component& keeper) { _keeper = HandleTo(&keeper); }
+  // Switched off and past the time it would have been destroyed: ready to fire again.
+  bool Spent() const;
+  // Back to the state it is built in, before its keeper fires it again.
+  void Rearm();
+
  protected:
   void Start() override;
   void FixedUpdate() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   bool VisibleToAnyCamera() const;
   void LeaveView();
+  // Switched off now; destroyed (or spent) `kVanishSeconds` later.
+  void Vanish(GameObject& object);
 
   void Hit(Collider2D& ball);
 
@@ -52,6 +65,11 @@ class Bullet : public Component {
   bool _seen = false;     // inside a camera's view at some frame
   bool _leaving = false;  // out of view, switching off
   double _unseenTime = 0;
+  Handle<Component> _keeper;
+  bool _vanished = false;
+  double _spentAt = 0;      // game time it would be destroyed at
+  long _restFrame = -1;     // the frame it was fired again in, when it must not move yet
+  Subscription _leaveTimer;  // its own, not the bag's: a bullet fired again leaves the view again
 };
 
 }  // namespace rb

@@ -1,5 +1,7 @@
 #include "elements/cannon.h"
 
+#include <algorithm>
+
 #include "elements/bullet.h"
 #include "elements/character_lookup.h"
 #include "elements/temporary_object.h"
@@ -48,16 +50,38 @@ void Cannon::SpawnBullet() {
   for (const Ref<DirectionTrans>& point : spawnPoint) {
     DirectionTrans* marker = point.Get();
     if (!marker) continue;
-    GameObject* shot = resources->Instantiate(scene(), _bullet.path, marker->transform().position(), Vec3{0, 0, 0});
+    GameObject* shot = FireAgain(marker->transform().position());
+    if (!shot) shot = resources->Instantiate(scene(), _bullet.path, marker->transform().position(), Vec3{0, 0, 0});
     if (!shot) continue;
     KeepWithLevel(*shot, *this);
     if (auto* bullet = shot->GetComponent<Bullet>()) {
+      if (std::find(_fired.begin(), _fired.end(), HandleTo(bullet)) == _fired.end()) {
+        bullet->KeepFor(*this);
+        _fired.push_back(HandleTo(bullet));
+      }
       bullet->SetDirection(marker->Direction());
     } else {
       Log::Error("Cannon \"" + gameObject().name + "\": \"" + _bullet.path + "\" has no Bullet component");
       scene().Destroy(*shot);
     }
   }
+}
+
+GameObject* Cannon::FireAgain(Vec3 position) {
+  std::erase_if(_fired, [](const Handle<Bullet>& b) { return !b || b->IsDestroyed(); });
+  for (const Handle<Bullet>& kept : _fired) {
+    Bullet* bullet = kept.Get();
+    if (!bullet->Spent()) continue;
+    // Where a new one starts: a root at the spawn point, then switched on.
+    GameObject& shot = bullet->gameObject();
+    shot.transform().SetParent(nullptr, false);
+    shot.transform().SetLocalPosition(position);
+    shot.transform().SetLocalEulerAngles(Vec3{0, 0, 0});
+    bullet->Rearm();
+    shot.SetActive(true);
+    return &shot;
+  }
+  return nullptr;
 }
 
 void Cannon::Explode() {

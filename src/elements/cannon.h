@@ -4,6 +4,7 @@
 
 #include "core/subscription.h"
 #include "elements/anim_cannon.h"
+#include "elements/bullet.h"
 #include "elements/direction_trans.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/scene/component.h"
@@ -41,6 +42,9 @@ class Cannon : public Component {
 
  private:
   void SpawnBullet();
+  // A bullet of this cannon that is spent, switched on again at `position` as a new
+  // one starts; null when none is.
+  GameObject* FireAgain(Vec3 position);
   void Explode();
 
   ResourcePath _bullet;
@@ -50,6 +54,8 @@ class Cannon : public Component {
   ResourcePath _explorerTemplate;
   Handle<AnimCannon> _anim;
   Subscription _observer;  // the firing timer
+  // Every bullet it fired that still exists; spent ones are fired again.
+  std::vector<Handle<Bullet>> _fired;
 };
 
 }  // namespace rb

@@ -28,6 +28,7 @@ class Enemy : public Component, public ICharacter {
   static constexpr float kCrushFallSpeed = -0.5f;  // a box must fall faster than this to crush
   static constexpr double kExplosionSeconds = 0.5;
   static constexpr double kLabelSeconds = 3.0;
+  static constexpr int kLabelsAtMost = 8;  // amount labels readied at Start, for a level
   static constexpr float kLabelRise = 0.4f;
 
   static void Describe(TypeBuilder<Enemy>& t) {

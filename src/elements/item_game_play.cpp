@@ -31,6 +31,7 @@ void ItemGamePlay::Awake() {
 }
 
 void ItemGamePlay::Start() {
+  PrepareTemporary(*this, _notifyTxtAds, kLabelsAtMost);
   Collider2D* trigger = _trigger.Get();
   if (!trigger) {
     Log::Error("Pickup \"" + gameObject().name + "\" has no trigger collider; the ball cannot take it");

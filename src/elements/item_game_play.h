@@ -19,6 +19,9 @@ namespace rb {
 class ItemGamePlay : public Component {
  public:
   static constexpr float kMagnetSpeed = 8;  // world units per second
+  // Floating notices readied at Start, one per pickup up to this many for a level: a row
+  // of pickups taken quickly shows several at once.
+  static constexpr int kLabelsAtMost = 16;
 
   static void Describe(TypeBuilder<ItemGamePlay>& t);
 

@@ -1,5 +1,6 @@
 #include "elements/temporary_object.h"
 
+#include "elements/temporary_pool.h"
 #include "platform/render/text_renderer.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scene.h"
@@ -16,13 +17,13 @@ void KeepWithLevel(GameObject& left, const Component& source) {
 GameObject* ShowTemporary(Component& source, const ResourcePath& path, Vec3 position, double seconds) {
   if (path.empty()) return nullptr;
   Scene& scene = source.scene();
-  auto* resources = scene.Service<Resources>();
-  if (!resources) return nullptr;
-  GameObject* shown = resources->Instantiate(scene, path.path, position, Vec3{0, 0, 0});
-  if (!shown) return nullptr;
-  KeepWithLevel(*shown, source);
-  scene.Destroy(*shown, seconds);
-  return shown;
+  if (!scene.Service<Resources>()) return nullptr;
+  return TemporaryPool::Of(source).Show(path.path, position, seconds, source);
+}
+
+void PrepareTemporary(Component& source, const ResourcePath& path, int most) {
+  if (path.empty() || !source.scene().Service<Resources>()) return;
+  TemporaryPool::Of(source).Prepare(path.path, most);
 }
 
 void SetFirstText(GameObject& object, const std::string& text) {

@@ -106,11 +106,15 @@ TEST_F(EnemiesTest, AKilledEnemyPaysOnceAndShowsTheAmount) {
   EXPECT_FALSE(enemy->gameObject().activeSelf());
   EXPECT_EQ(enemy->currentState(), EnemyState::Death);
   EXPECT_EQ(Coins(), 7);
-  std::vector<std::string> labels;
-  for (TextRenderer* text : scene().FindAll<TextRenderer>()) labels.push_back(text->text());
-  EXPECT_EQ(labels, std::vector<std::string>{"+5"});
+  auto shownLabels = [this] {
+    std::vector<std::string> shown;
+    for (TextRenderer* text : scene().FindAll<TextRenderer>())
+      if (text->isActiveAndEnabled()) shown.push_back(text->text());
+    return shown;
+  };
+  EXPECT_EQ(shownLabels(), std::vector<std::string>{"+5"});
   game_->StepSeconds(3.5);
-  EXPECT_TRUE(scene().FindAll<TextRenderer>().empty()) << "the label goes after 3 s";
+  EXPECT_TRUE(shownLabels().empty()) << "the label goes after 3 s";
 }
 
 TEST_F(EnemiesTest, WaterStopsTheEnemyAndItCanStillBeKilled) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/message_broker.h"
 #include "elements/bullet.h"
 #include "elements/cannon.h"
@@ -176,6 +178,57 @@ TEST_F(HazardsTest, CannonFiresOneBulletPerSpawnPointOnItsPeriod) {
   }
   game_->StepSeconds(0.5);
   EXPECT_EQ(Bullets(scene()).size(), 6u);
+}
+
+// A spent bullet is fired again rather than built again, and flies as a new one: from
+// its spawn point, in that point's direction, and it still hurts the ball.
+TEST_F(HazardsTest, ACannonFiresItsSpentBulletsAgainAsNewOnes) {
+  ASSERT_TRUE(Spawn("Camera", {0, 0, 0}));
+  GameObject* cannon = Spawn("CannonThree", {0, 0, 0});
+  ASSERT_TRUE(cannon);
+  game_->StepSeconds(1.2);
+  std::vector<Bullet*> first = Bullets(scene());
+  ASSERT_EQ(first.size(), 3u);
+  std::vector<Vec3> firstAt;  // new bullets, a tenth of a second after their shot
+  for (Bullet* b : first) firstAt.push_back(b->transform().position());
+  // Out of view, off a second later, spent a second after that: a later volley reuses them.
+  std::vector<Bullet*> volley;
+  for (int shot = 0; shot < 8 && volley.empty(); ++shot) {
+    game_->StepSeconds(1.0);
+    for (Bullet* b : Bullets(scene()))
+      if ((b->transform().position() - cannon->transform().position()).Length() < 3.0f) volley.push_back(b);
+    if (!volley.empty() && std::find(first.begin(), first.end(), volley.front()) == first.end()) volley.clear();
+  }
+  ASSERT_EQ(volley.size(), 3u);
+  std::vector<Vec3> start;
+  for (Bullet* b : volley) {
+    EXPECT_NE(std::find(first.begin(), first.end(), b), first.end()) << "fired again, not built";
+    start.push_back(b->transform().position());
+  }
+  auto sorted = [](std::vector<Vec3> v) {
+    std::sort(v.begin(), v.end(), [](Vec3 a, Vec3 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    return v;
+  };
+  std::vector<Vec3> now = sorted(start), then = sorted(firstAt);
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    EXPECT_NEAR(now[i].x, then[i].x, 1e-4) << i;
+    EXPECT_NEAR(now[i].y, then[i].y, 1e-4) << i;
+    EXPECT_EQ(volley[i]->transform().parent(), nullptr) << "kept where a new one goes";
+  }
+  const Vec3 expected[] = {{-1, 0, 0}, {0, 1, 0}, {1, 0, 0}};  // Muzzle, Top, Back
+  FixtureCharacter* ball = Ball({-3, 0, 0});
+  ASSERT_TRUE(ball);
+  game_->StepSeconds(0.4);
+  for (std::size_t i = 0; i < volley.size(); ++i) {
+    Vec3 moved = volley[i]->transform().position() - start[i];
+    if (i == 0) {
+      EXPECT_FALSE(volley[i]->gameObject().activeSelf()) << "the muzzle's bullet hit the ball";
+      continue;
+    }
+    EXPECT_NEAR(moved.x, expected[i].x * 4, 0.2) << i;
+    EXPECT_NEAR(moved.y, expected[i].y * 4, 0.2) << i;
+  }
+  EXPECT_EQ(ball->damage_, std::vector<int>{1});
 }
 
 TEST_F(HazardsTest, OnlyADestroyableCannonBreaksUnderTheBall) {

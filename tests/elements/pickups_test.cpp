@@ -49,7 +49,7 @@ TEST_F(PickupsTest, CoinAddsItsAmountAndShowsTheLabel) {
   EXPECT_NEAR(label->transform().position().y, 1.4f, 0.1f);
   Handle<GameObject> shown = label->handle();
   game_->StepSeconds(3.1);
-  EXPECT_FALSE(shown) << "the label lives 3 seconds";
+  EXPECT_TRUE(!shown || !shown->activeInHierarchy()) << "the label lives 3 seconds";
   EXPECT_EQ(GameData::Instance().CoinInMap().Value(), 7);
   EXPECT_NEAR(coin->transform().position().y, 4, 1e-3);
 }

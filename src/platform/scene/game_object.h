@@ -117,6 +117,7 @@ class GameObject {
   bool _activeSelf = true;
   bool _activeInHierarchy = true;
   bool _destroyed = false;
+  bool _removing = false;       // leaving the scene's lists right now
   bool _instantiating = false;  // set while an instance is being built
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <unordered_set>
 
 namespace rb {
 
@@ -183,7 +182,9 @@ void Scene::Destroy(GameObject& object, double delaySeconds) {
 
 void Scene::MarkDestroyed(GameObject& object) {
   if (object._destroyed) return;
-  std::vector<GameObject*> subtree;
+  // Nothing here calls back into game code, so one buffer serves every call.
+  std::vector<GameObject*>& subtree = _markScratch;
+  subtree.clear();
   CollectSubtree(object, subtree);
   for (GameObject* o : subtree) {
     o->_destroyed = true;
@@ -207,8 +208,10 @@ void Scene::FlushDestroyed() {
   bool removedAny = false;
   // OnDestroy may destroy more; keep draining until nothing is pending.
   while (!_pendingDestroy.empty() || !_pendingComponentDestroy.empty()) {
-    auto components = std::move(_pendingComponentDestroy);
-    _pendingComponentDestroy.clear();
+    // Swapped, not moved: both buffers keep their capacity from frame to frame.
+    std::vector<Component*>& components = _flushComponents;
+    components.clear();
+    components.swap(_pendingComponentDestroy);
     for (Component* c : components) {
       if (c->_destroyed) continue;
       FinishComponent(*c);
@@ -219,8 +222,9 @@ void Scene::FlushDestroyed() {
       std::erase_if(owned, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
       removedAny = true;
     }
-    auto objects = std::move(_pendingDestroy);
-    _pendingDestroy.clear();
+    std::vector<GameObject*>& objects = _flushObjects;
+    objects.clear();
+    objects.swap(_pendingDestroy);
     for (GameObject* o : objects) {
       DestroyNow(*o);
       removedAny = true;
@@ -230,7 +234,9 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::DestroyNow(GameObject& root) {
-  std::vector<GameObject*> subtree;
+  // Only FlushDestroyed gets here, and it does not nest, so the buffer is free.
+  std::vector<GameObject*>& subtree = _dyingScratch;
+  subtree.clear();
   CollectSubtree(root, subtree);
   for (GameObject* o : subtree)
     for (auto& c : o->_components)
@@ -248,9 +254,9 @@ void Scene::FinishComponent(Component& c) {
 }
 
 void Scene::RemoveSubtree(GameObject& root, const std::vector<GameObject*>& subtree) {
-  std::unordered_set<GameObject*> dying(subtree.begin(), subtree.end());
+  for (GameObject* o : subtree) o->_removing = true;
   for (Component*& c : _components)
-    if (c && dying.count(c->_owner)) c = nullptr;
+    if (c && c->_owner->_removing) c = nullptr;
   for (GameObject* o : subtree)
     for (auto& c : o->_components) {
       c->_removed = true;
@@ -259,7 +265,7 @@ void Scene::RemoveSubtree(GameObject& root, const std::vector<GameObject*>& subt
     }
   if (Transform* parent = root.transform().parent()) std::erase(parent->_children, &root.transform());
   root.transform().SetParentLink(nullptr);
-  std::erase_if(_objects, [&](const std::unique_ptr<GameObject>& o) { return dying.count(o.get()) > 0; });
+  std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_removing; });
 }
 
 void Scene::DiscardInstance(GameObject& root) {

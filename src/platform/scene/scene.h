@@ -131,6 +131,11 @@ class Scene {
   RunList _late;
   std::vector<GameObject*> _pendingDestroy;
   std::vector<Component*> _pendingComponentDestroy;
+  // Reused by destruction so that destroying allocates nothing once they have grown.
+  std::vector<GameObject*> _flushObjects;
+  std::vector<Component*> _flushComponents;
+  std::vector<GameObject*> _markScratch;
+  std::vector<GameObject*> _dyingScratch;
   struct Delayed {
     double due;
     Handle<GameObject> object;

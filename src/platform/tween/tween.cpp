@@ -129,4 +129,14 @@ void Tween::Rewind() {
   _complete = false;
 }
 
+void Tween::Renew() {
+  ++_generation;
+  _started = false;
+  _playing = true;
+  _time = 0;
+  _delayLeft = _delay;
+  _completedLoops = 0;
+  _complete = false;
+}
+
 }  // namespace rb

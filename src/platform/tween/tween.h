@@ -65,6 +65,8 @@ class Tween {
   void Complete();
   // Back to the start values, delay pending again.
   void Rewind();
+  // As it was made: playing, delay pending, start values read again at its first step.
+  void Renew();
   void Kill() { _killed = true; }
   bool LinkAlive() const;
   float Eased(int loop, double progress) const;

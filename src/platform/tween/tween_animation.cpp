@@ -96,6 +96,18 @@ void TweenAnimation::DoPlay() {
   if (EnsureTween()) _tween.Play();
 }
 
+void TweenAnimation::Replay() {
+  if (_tween.IsActive()) {
+    _tween.Renew();
+    // A new shake takes the next seed of the series, as making it again would.
+    if (_type == TweenAnimationType::ShakePosition)
+      if (TweenEngine* tweens = TweenEngine::Of(scene())) _tween.SetSeed(tweens->NextSeed());
+  } else if (!EnsureTween()) {
+    return;
+  }
+  if (!_autoPlay) _tween.Pause();
+}
+
 void TweenAnimation::DoPause() { _tween.Pause(); }
 
 void TweenAnimation::DoRewind() {

@@ -40,6 +40,10 @@ class TweenAnimation : public Component {
   // Back to the start values, paused.
   void DoRewind();
   void DoKill();
+  // What a fresh copy of this component does at Start, on this one: its tween starts
+  // over from the object's current state (paused unless `_autoPlay`). For an object
+  // that is reused instead of built again.
+  void Replay();
   bool IsPlaying() const { return _tween.IsPlaying(); }
   bool IsComplete() const { return _tween.IsComplete(); }
   const std::string& id() const { return _id; }

@@ -123,6 +123,11 @@ void TweenHandle::Rewind() {
   t->Rewind();
   t->_playing = false;
 }
+void TweenHandle::Renew() {
+  auto t = Lock();
+  if (!t || !t->LinkAlive()) return;
+  t->Renew();
+}
 void TweenHandle::Complete() {
   if (auto t = Lock()) {
     t->CatchUp();

@@ -51,6 +51,9 @@ class TweenHandle {
   void Restart();
   // Back to the start values, paused.
   void Rewind();
+  // As it was made, without making it again: playing, delay pending, and its start
+  // values read afresh at its first step (a reused object starts from where it is).
+  void Renew();
   // To the end, firing OnComplete (kept alive only when auto-kill is off).
   void Complete();
   // Disposing the subscription kills the tween: put it in a component's bag.
