@@ -1,5 +1,7 @@
 #include "platform/tween/sequence.h"
 
+#include "platform/tween/tween_blocks.h"
+
 #include <algorithm>
 
 namespace rb {
@@ -105,7 +107,7 @@ SequenceHandle& SequenceHandle::AppendCallback(std::function<void()> callback) {
 }
 
 SequenceHandle DoSequence(TweenEngine& engine) {
-  auto sequence = std::make_shared<Sequence>();
+  auto sequence = MakeTween<Sequence>();
   engine.Add(sequence);
   return SequenceHandle(sequence);
 }

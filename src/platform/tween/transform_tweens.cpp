@@ -6,6 +6,7 @@
 
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/tween/tween_blocks.h"
 #include "platform/tween/tween_engine.h"
 #include "platform/tween/value_tween.h"
 #include "platform/tween/vibration_tween.h"
@@ -30,7 +31,7 @@ TweenHandle Run(Transform& target, std::shared_ptr<Tween> tween) {
 template <typename T>
 TweenHandle RunValue(Transform& target, std::function<T()> get, std::function<void(T)> set, T end, double duration,
                      std::function<T(T, T)> adjust = nullptr) {
-  return Run(target, std::make_shared<ValueTween<T>>(std::move(get), std::move(set), end, duration, std::move(adjust)));
+  return Run(target, MakeTween<ValueTween<T>>(std::move(get), std::move(set), end, duration, std::move(adjust)));
 }
 
 TweenHandle Rotate(Transform& target, bool world, float endZ, double duration, RotateMode mode) {

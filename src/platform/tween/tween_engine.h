@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/tween/tween_blocks.h"
 #include "platform/tween/tween_handle.h"
 
 namespace rb {
@@ -18,7 +19,7 @@ class Scene;
 class TweenEngine {
  public:
   // The seed makes shakes repeatable: each shake gets the next seed of this series.
-  explicit TweenEngine(std::uint32_t seed = 1) : _seed(seed) {}
+  explicit TweenEngine(std::uint32_t seed = 1) : _seed(seed) { TweenBlocks::Reserve(); }
   TweenEngine(const TweenEngine&) = delete;
   TweenEngine& operator=(const TweenEngine&) = delete;
 

@@ -20,21 +20,21 @@ TweenHandle Linked(Component& owner, TweenHandle handle) {
 
 std::shared_ptr<ValueTween<float>> AlphaTween(IColorTarget& target, float endAlpha, double duration) {
   IColorTarget* t = &target;
-  return std::make_shared<ValueTween<float>>([t] { return t->GetTweenColor().a; },
+  return MakeTween<ValueTween<float>>([t] { return t->GetTweenColor().a; },
                                              [t](float a) { t->SetTweenColor(t->GetTweenColor().WithAlpha(a)); },
                                              endAlpha, duration);
 }
 
 std::shared_ptr<ValueTween<Color>> ColorTween(IColorTarget& target, Color end, double duration) {
   IColorTarget* t = &target;
-  return std::make_shared<ValueTween<Color>>([t] { return t->GetTweenColor(); },
+  return MakeTween<ValueTween<Color>>([t] { return t->GetTweenColor(); },
                                              [t](Color c) { t->SetTweenColor(c); }, end, duration);
 }
 
 }  // namespace
 
 TweenHandle DoValue(TweenEngine& engine, float from, float to, double duration, std::function<void(float)> set) {
-  auto tween = std::make_shared<ValueTween<float>>(nullptr, std::move(set), to, duration);
+  auto tween = MakeTween<ValueTween<float>>(nullptr, std::move(set), to, duration);
   tween->From(from);
   return engine.Add(std::move(tween));
 }

@@ -7,6 +7,7 @@
 #include "core/vec.h"
 #include "platform/scene/component.h"
 #include "platform/tween/color_target.h"
+#include "platform/tween/tween_blocks.h"
 #include "platform/tween/tween_engine.h"
 #include "platform/tween/value_tween.h"
 
@@ -16,7 +17,7 @@ namespace rb {
 // to its owner (SetLink) or keep it in the owner's bag.
 template <typename T>
 TweenHandle DoTo(TweenEngine& engine, std::function<T()> get, std::function<void(T)> set, T end, double duration) {
-  return engine.Add(std::make_shared<ValueTween<T>>(std::move(get), std::move(set), end, duration));
+  return engine.Add(MakeTween<ValueTween<T>>(std::move(get), std::move(set), end, duration));
 }
 
 // A float from `from` to `to`, handed to the setter each step.

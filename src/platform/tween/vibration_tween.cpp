@@ -5,12 +5,13 @@
 #include <numbers>
 
 #include "core/random.h"
+#include "platform/tween/tween_blocks.h"
 
 namespace rb {
 
 std::shared_ptr<VibrationTween> VibrationTween::Punch(Getter get, Setter set, Vec3 punch, double duration,
                                                       int vibrato, float elasticity) {
-  auto t = std::make_shared<VibrationTween>(std::move(get), std::move(set), duration);
+  auto t = MakeTween<VibrationTween>(std::move(get), std::move(set), duration);
   t->_amount = punch;
   t->_vibrato = std::max(1, vibrato);
   t->_elasticity = std::clamp(elasticity, 0.0f, 1.0f);
@@ -19,7 +20,7 @@ std::shared_ptr<VibrationTween> VibrationTween::Punch(Getter get, Setter set, Ve
 
 std::shared_ptr<VibrationTween> VibrationTween::Shake(Getter get, Setter set, Vec3 strength, double duration,
                                                       int vibrato, float randomness, std::uint32_t seed) {
-  auto t = std::make_shared<VibrationTween>(std::move(get), std::move(set), duration);
+  auto t = MakeTween<VibrationTween>(std::move(get), std::move(set), duration);
   t->_shake = true;
   t->_amount = strength;
   t->_vibrato = std::max(1, vibrato);

@@ -7,6 +7,7 @@
 
 #include "core/subscription_bag.h"
 #include "platform/tween/transform_tweens.h"
+#include "platform/tween/tween_blocks.h"
 #include "platform/tween/value_tweens.h"
 #include "tween_fixture.h"
 
@@ -305,6 +306,21 @@ TEST_F(TweenTest, ColorAndFadeAndRelativeValues) {
   Seconds(0.5);
   EXPECT_EQ(o.transform().localPosition(), (Vec3{3, 0, 0}));
   EXPECT_EQ(size, (Vec2{4, 3}));
+}
+
+// A finished tween's memory serves the next one of its size: after the first few, a
+// level's flights and presses take nothing from the heap.
+TEST_F(TweenTest, AFinishedTweensMemoryServesTheNextOfItsSize) {
+  GameObject& o = scene.CreateObject("o");
+  const Tween* first = DoMove(o.transform(), {1, 0, 0}, 0.1).Lock().get();
+  Seconds(0.5);
+  EXPECT_EQ(engine.Count(), 0u);
+  const Tween* second = DoMove(o.transform(), {2, 0, 0}, 0.1).Lock().get();
+  EXPECT_EQ(second, first);
+  Seconds(0.5);
+  EXPECT_EQ(o.transform().position(), (Vec3{2, 0, 0})) << "the reused one runs as a new one";
+  void* big = TweenBlocks::Take(4096);  // beyond the sizes kept: the heap's, and back to it
+  TweenBlocks::Give(big, 4096);
 }
 
 }  // namespace
