@@ -69,6 +69,12 @@ void Bullet::Rearm() {
   _restFrame = time().inFixedStep ? -1 : time().frameCount;
 }
 
+void Bullet::Stow() {
+  gameObject().SetActive(false);
+  _vanished = true;
+  _spentAt = time().time;
+}
+
 void Bullet::SetDirection(Direction dir) {
   _dir = dir;
   _flying = true;

@@ -41,6 +41,8 @@ class Bullet : public Component {
   bool Spent() const;
   // Back to the state it is built in, before its keeper fires it again.
   void Rearm();
+  // Put away unfired, spent at once: its keeper readies it before play.
+  void Stow();
 
  protected:
   void Start() override;

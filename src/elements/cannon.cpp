@@ -1,6 +1,7 @@
 #include "elements/cannon.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "elements/bullet.h"
 #include "elements/character_lookup.h"
@@ -17,6 +18,7 @@ void Cannon::Start() {
     _observer = scene().gameTimers().Every(_interval, [this] {
       if (isActiveAndEnabled()) Shoot();
     });
+    ReadyBullets();
   } else {
     Log::Error("Cannon \"" + gameObject().name + "\": _interval must be above 0 seconds; it never fires");
   }
@@ -63,6 +65,31 @@ void Cannon::SpawnBullet() {
     } else {
       Log::Error("Cannon \"" + gameObject().name + "\": \"" + _bullet.path + "\" has no Bullet component");
       scene().Destroy(*shot);
+    }
+  }
+}
+
+void Cannon::ReadyBullets() {
+  auto* resources = scene().Service<Resources>();
+  if (!resources || _bullet.empty()) return;
+  // A bullet is in the air until it is hit or has left the view, and at most this long.
+  const double lifetime = Bullet::kUnseenSeconds + 2 * Bullet::kVanishSeconds;
+  const int volleys = std::min(kMaxReadyVolleys, static_cast<int>(std::ceil(lifetime / _interval)) + 1);
+  for (const Ref<DirectionTrans>& point : spawnPoint) {
+    DirectionTrans* marker = point.Get();
+    if (!marker) continue;
+    for (int i = 0; i < volleys; ++i) {
+      GameObject* shot = resources->Instantiate(scene(), _bullet.path, marker->transform().position(), Vec3{0, 0, 0});
+      if (!shot) return;
+      auto* bullet = shot->GetComponent<Bullet>();
+      if (!bullet) {
+        scene().Destroy(*shot);
+        return;
+      }
+      KeepWithLevel(*shot, *this);
+      bullet->KeepFor(*this);
+      bullet->Stow();
+      _fired.push_back(HandleTo(bullet));
     }
   }
 }

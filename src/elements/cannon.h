@@ -45,6 +45,10 @@ class Cannon : public Component {
   // A bullet of this cannon that is spent, switched on again at `position` as a new
   // one starts; null when none is.
   GameObject* FireAgain(Vec3 position);
+  // At level start, the bullets of the volleys that can be in the air at once, built and
+  // put away, so firing in play builds nothing.
+  void ReadyBullets();
+  static constexpr int kMaxReadyVolleys = 6;
   void Explode();
 
   ResourcePath _bullet;

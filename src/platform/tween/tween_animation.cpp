@@ -78,14 +78,23 @@ bool TweenAnimation::EnsureTween() {
   return true;
 }
 
+namespace {
+// False as soon as something below does more than draw; `draws` says whether anything draws.
+bool OnlyDrawnFrom(const GameObject& object, bool& draws) {
+  for (const auto& c : object.components()) {
+    if (!c->OnlyDrawn()) return false;
+    draws = draws || !dynamic_cast<const TweenAnimation*>(c.get());
+  }
+  for (const Transform* child : object.transform().children())
+    if (!OnlyDrawnFrom(child->gameObject(), draws)) return false;
+  return true;
+}
+}  // namespace
+
 bool TweenAnimation::OnlyDrawnBelow(const GameObject& root) {
   // Something must draw: a bare animated object may be read by whoever made it.
   bool draws = false;
-  for (Component* c : root.GetComponentsInChildren<Component>(true)) {
-    if (!c->OnlyDrawn()) return false;
-    draws = draws || !dynamic_cast<TweenAnimation*>(c);
-  }
-  return draws;
+  return OnlyDrawnFrom(root, draws) && draws;
 }
 
 void TweenAnimation::DoRestart() {
