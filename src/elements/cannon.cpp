@@ -52,21 +52,26 @@ void Cannon::SpawnBullet() {
   for (const Ref<DirectionTrans>& point : spawnPoint) {
     DirectionTrans* marker = point.Get();
     if (!marker) continue;
-    GameObject* shot = FireAgain(marker->transform().position());
-    if (!shot) shot = resources->Instantiate(scene(), _bullet.path, marker->transform().position(), Vec3{0, 0, 0});
-    if (!shot) continue;
-    KeepWithLevel(*shot, *this);
-    if (auto* bullet = shot->GetComponent<Bullet>()) {
-      if (std::find(_fired.begin(), _fired.end(), HandleTo(bullet)) == _fired.end()) {
-        bullet->KeepFor(*this);
-        _fired.push_back(HandleTo(bullet));
-      }
-      bullet->SetDirection(marker->Direction());
-    } else {
-      Log::Error("Cannon \"" + gameObject().name + "\": \"" + _bullet.path + "\" has no Bullet component");
-      scene().Destroy(*shot);
-    }
+    const Vec3 at = marker->transform().position();
+    Bullet* bullet = FireAgain(at);
+    if (!bullet) bullet = BuildBullet(*resources, at);
+    if (bullet) bullet->SetDirection(marker->Direction());
   }
+}
+
+Bullet* Cannon::BuildBullet(Resources& resources, Vec3 position) {
+  GameObject* shot = resources.Instantiate(scene(), _bullet.path, position, Vec3{0, 0, 0});
+  if (!shot) return nullptr;
+  auto* bullet = shot->GetComponent<Bullet>();
+  if (!bullet) {
+    Log::Error("Cannon \"" + gameObject().name + "\": \"" + _bullet.path + "\" has no Bullet component");
+    scene().Destroy(*shot);
+    return nullptr;
+  }
+  KeepWithLevel(*shot, *this);
+  bullet->KeepFor(*this);
+  _fired.push_back(HandleTo(bullet));
+  return bullet;
 }
 
 void Cannon::ReadyBullets() {
@@ -79,22 +84,14 @@ void Cannon::ReadyBullets() {
     DirectionTrans* marker = point.Get();
     if (!marker) continue;
     for (int i = 0; i < volleys; ++i) {
-      GameObject* shot = resources->Instantiate(scene(), _bullet.path, marker->transform().position(), Vec3{0, 0, 0});
-      if (!shot) return;
-      auto* bullet = shot->GetComponent<Bullet>();
-      if (!bullet) {
-        scene().Destroy(*shot);
-        return;
-      }
-      KeepWithLevel(*shot, *this);
-      bullet->KeepFor(*this);
+      Bullet* bullet = BuildBullet(*resources, marker->transform().position());
+      if (!bullet) return;
       bullet->Stow();
-      _fired.push_back(HandleTo(bullet));
     }
   }
 }
 
-GameObject* Cannon::FireAgain(Vec3 position) {
+Bullet* Cannon::FireAgain(Vec3 position) {
   std::erase_if(_fired, [](const Handle<Bullet>& b) { return !b || b->IsDestroyed(); });
   for (const Handle<Bullet>& kept : _fired) {
     Bullet* bullet = kept.Get();
@@ -106,7 +103,8 @@ GameObject* Cannon::FireAgain(Vec3 position) {
     shot.transform().SetLocalEulerAngles(Vec3{0, 0, 0});
     bullet->Rearm();
     shot.SetActive(true);
-    return &shot;
+    KeepWithLevel(shot, *this);
+    return bullet;
   }
   return nullptr;
 }

@@ -14,6 +14,8 @@
 
 namespace rb {
 
+class Resources;
+
 // Fires every `_interval` seconds: the AnimCannon below it plays its shoot
 // animation, and at its shoot event one `_bullet` leaves each spawn point in that
 // point's direction. A `_canDestroy` cannon touched by the ball explodes and switches off.
@@ -44,7 +46,10 @@ class Cannon : public Component {
   void SpawnBullet();
   // A bullet of this cannon that is spent, switched on again at `position` as a new
   // one starts; null when none is.
-  GameObject* FireAgain(Vec3 position);
+  Bullet* FireAgain(Vec3 position);
+  // A new bullet at `position`, kept with the level and by this cannon; null (and
+  // reported) when the template gives none.
+  Bullet* BuildBullet(Resources& resources, Vec3 position);
   // At level start, the bullets of the volleys that can be in the air at once, built and
   // put away, so firing in play builds nothing.
   void ReadyBullets();

@@ -43,13 +43,15 @@ inline void WakeBodiesOverlapping(b2World& world, b2Fixture& fixture) {
   for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) world.QueryAABB(&query, fixture.GetAABB(child));
 }
 
-// The same waking for many boxes at once, asking only `movable` (every enabled body
-// that is not static: waking a static one does nothing). Wakes exactly the bodies the
-// tree queries would: those with a fixture whose broad-phase box overlaps a box.
+// The same waking for many boxes at once, asking only the bodies of `movable` that are
+// enabled and not static (waking a static one does nothing). Wakes exactly the bodies
+// the tree queries would: those with a fixture whose broad-phase box overlaps a box.
 inline void WakeBodiesOverlapping(const b2World& world, const std::vector<b2AABB>& boxes,
-                                  const std::vector<b2Body*>& movable) {
+                                  const std::vector<PhysicsBody*>& movable) {
   const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
-  for (b2Body* body : movable)
+  for (PhysicsBody* record : movable) {
+    b2Body* body = record->body;
+    if (body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
       bool touched = false;
       for (int child = 0; child < f->GetShape()->GetChildCount() && !touched; ++child) {
@@ -68,6 +70,7 @@ inline void WakeBodiesOverlapping(const b2World& world, const std::vector<b2AABB
         break;
       }
     }
+  }
 }
 
 }  // namespace rb

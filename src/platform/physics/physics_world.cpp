@@ -82,9 +82,8 @@ struct PhysicsWorld::Impl {
   std::vector<Joint2D*> joints;
   std::vector<Collider2D*> colliderSnapshot;
   std::vector<Joint2D*> jointSnapshot;
-  // Per step, kept for their room: the boxes of static shapes moved and who they may wake.
+  // Per step, kept for its room: the boxes of static shapes moved.
   std::vector<b2AABB> movedStaticBoxes;
-  std::vector<b2Body*> movableBodies;
   // Every record whose body was not static when last looked (types are checked on use).
   std::vector<PhysicsBody*> movableRecords;
   bool movableStale = true;
@@ -313,14 +312,11 @@ void PhysicsWorld::PushTransforms(float dt) {
   for (Joint2D* joint : joints) joint->RetryPending();
 
   auto& movedBoxes = _impl->movedStaticBoxes;
-  auto& movable = _impl->movableBodies;
   movedBoxes.clear();
-  movable.clear();
   for (PhysicsBody* record : _impl->bodyList) {
     PhysicsBody& body = *record;
     b2Body* b = body.body;
     if (!b->IsEnabled()) continue;
-    if (b->GetType() != b2_staticBody) movable.push_back(b);
     // Nothing moved it since the last read: nothing to push.
     if (body.transform->moveCount() == body.syncedMoves && !body.hasMovePosition && !body.hasMoveRotation) continue;
     Vec2 position = body.transform->position().xy();
@@ -363,7 +359,7 @@ void PhysicsWorld::PushTransforms(float dt) {
       body.bodyAngle = b->GetAngle();
     }
   }
-  if (!movedBoxes.empty()) WakeBodiesOverlapping(_impl->world, movedBoxes, movable);
+  if (!movedBoxes.empty()) WakeBodiesOverlapping(_impl->world, movedBoxes, MovableBodies());
 }
 
 void PhysicsWorld::SyncTransforms() {

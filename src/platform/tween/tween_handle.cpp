@@ -126,6 +126,7 @@ void TweenHandle::Rewind() {
 void TweenHandle::Renew() {
   auto t = Lock();
   if (!t || !t->LinkAlive()) return;
+  t->CatchUp();
   t->Renew();
 }
 void TweenHandle::Complete() {
