@@ -70,6 +70,8 @@ void Player::Jump(Vec2 force) {
 }
 
 void Player::GroundTest() {
+  // The test only ever sets the flag: once on the ground, more rays learn nothing.
+  if (_onGround) return;
   CircleCollider2D* col = _col.Get();
   auto* physics = scene().Service<PhysicsWorld>();
   if (!col || !physics) return;

@@ -13,7 +13,7 @@
 namespace rb {
 
 void Bullet::Start() {
-  if (const PhysicsWorld* physics = scene().Service<PhysicsWorld>()) _layers = physics->CollidingLayers(gameObject().layer);
+  if (const PhysicsWorld* physics = scene().Service<PhysicsWorld>()) _layers = physics->CollidingLayers(gameObject().layer());
 }
 
 void Bullet::FixedUpdate() {

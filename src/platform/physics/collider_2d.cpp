@@ -41,6 +41,10 @@ void Collider2D::OnDisable() {
 
 void Collider2D::OnDestroy() { Release(); }
 
+void Collider2D::OnLayerChanged() {
+  if (_world) _world->MarkPending(*this);
+}
+
 void Collider2D::Release() {
   _fixturesWanted = false;
   if (_world && !_releasing) {
@@ -95,7 +99,7 @@ void Collider2D::CreateFixtures() {
   }
   _body = body;
   _attached = rigidbody;
-  int layer = gameObject().layer;
+  int layer = gameObject().layer();
   if (layer < 0 || layer >= PhysicsWorld::kLayerCount) {
     Log::Error("Collider2D on \"" + gameObject().name + "\": layer " + std::to_string(layer) +
                " is outside 0..31; using layer 0");
@@ -163,7 +167,7 @@ void Collider2D::CheckObjectChanges() {
       return;
     }
   }
-  int layer = gameObject().layer;
+  int layer = gameObject().layer();
   if (layer < 0 || layer >= PhysicsWorld::kLayerCount) layer = 0;
   if (layer != _builtLayer) {
     _builtLayer = layer;

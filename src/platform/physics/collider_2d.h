@@ -68,6 +68,7 @@ class Collider2D : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  void OnLayerChanged() override;
 
   // Adds the shapes in the object's local space, offset included.
   virtual void BuildShapes(FixtureBuilder& builder) const = 0;
@@ -106,6 +107,7 @@ class Collider2D : public Component {
   std::vector<b2Fixture*> _fixtures;
   bool _fixturesWanted = false;
   bool _releasing = false;
+  bool _checkPending = false;  // in the world's list for the next step's check
   int _builtLayer = 0;
   Vec2 _builtScale{1, 1};
   std::uint64_t _scaleCheckedMoves = ~std::uint64_t{0};

@@ -35,6 +35,9 @@ struct PhysicsBody {
   Vec2 movePosition;
   float moveRotation = 0;  // degrees
 
+  // In the world's list for the next push: moved, or a move asked for.
+  bool pending = false;
+
   // Set for a step in which the body is carried to a target by velocity.
   bool driven = false;
   Vec2 drivenPosition;

@@ -13,6 +13,7 @@
 #include "platform/physics/contact_tracker.h"
 #include "platform/physics/joint_2d.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/physics/transform_moves.h"
 #include "platform/scene/component.h"
 #include "platform/scene/transform.h"
 
@@ -75,11 +76,16 @@ struct PhysicsWorld::Impl {
   std::uint32_t layerMasks[kLayerCount];
   std::map<std::uint64_t, std::unique_ptr<PhysicsBody>> bodies;  // by creation id
   std::map<std::uint64_t, Collider2D*> colliders;                 // by creation id
-  // The same in creation order, for the walks of every step.
+  // The same in creation order.
   std::vector<PhysicsBody*> bodyList;
-  std::vector<Collider2D*> colliderList;
   std::set<Rigidbody2D*> rigidbodies;
   std::vector<Joint2D*> joints;
+  // What a step looks at: only what moved or changed, not every body and collider.
+  TransformMoves moves;
+  std::vector<PhysicsBody*> pendingBodies;
+  std::vector<Collider2D*> pendingColliders;
+  // Snapshots, kept between steps so a step allocates nothing.
+  std::vector<PhysicsBody*> bodySnapshot;
   std::vector<Collider2D*> colliderSnapshot;
   std::vector<Joint2D*> jointSnapshot;
   // Per step, kept for its room: the boxes of static shapes moved.
@@ -177,12 +183,16 @@ PhysicsBody* PhysicsWorld::CreateBody(Transform& transform, Rigidbody2D* owner, 
   body->bodyAngle = body->body->GetAngle();
   _impl->bodies.emplace(body->id, std::move(record));
   _impl->bodyList.push_back(body);
+  _impl->moves.Watch(transform, *body);
   BodiesChanged();
   return body;
 }
 
 void PhysicsWorld::DestroyBody(PhysicsBody* body) {
   if (!body) return;
+  if (body->transform) _impl->moves.Unwatch(*body->transform, *body);
+  if (body->pending) std::erase(_impl->pendingBodies, body);
+  body->pending = false;
   if (stepping()) {
     // Box2D would keep the body, and its contacts would reach a freed record.
     ReportInsideStep(body->rigidbody ? "Rigidbody2D" : "Collider2D", body->transform->gameObject(),
@@ -246,11 +256,13 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody2D& rigidbody) { _impl->rigidbodies.
 std::uint64_t PhysicsWorld::AddCollider(Collider2D& collider) {
   std::uint64_t id = _impl->nextColliderId++;
   _impl->colliders.emplace(id, &collider);
-  _impl->colliderList.push_back(&collider);
+  _impl->moves.Watch(collider.transform(), collider);
   return id;
 }
 void PhysicsWorld::RemoveCollider(Collider2D& collider) {
-  if (_impl->colliders.erase(collider._id)) std::erase(_impl->colliderList, &collider);
+  if (_impl->colliders.erase(collider._id)) _impl->moves.Unwatch(collider.transform(), collider);
+  if (collider._checkPending) std::erase(_impl->pendingColliders, &collider);
+  collider._checkPending = false;
   // Shapes queued inside the step outlive the collider until the step ends.
   for (b2Fixture* fixture : _impl->dyingFixtures)
     if (ColliderOf(fixture) == &collider) fixture->GetUserData().pointer = 0;
@@ -302,21 +314,51 @@ std::uint32_t PhysicsWorld::CollidingLayers(int layer) const {
   return mask;
 }
 
+void PhysicsWorld::MarkPending(PhysicsBody& body) {
+  if (body.pending) return;
+  body.pending = true;
+  _impl->pendingBodies.push_back(&body);
+}
+
+void PhysicsWorld::MarkPending(Collider2D& collider) {
+  if (collider._checkPending) return;
+  collider._checkPending = true;
+  _impl->pendingColliders.push_back(&collider);
+}
+
+void PhysicsWorld::TakeMoves() {
+  _impl->moves.Take([this](PhysicsBody& body) { MarkPending(body); },
+                    [this](Collider2D& collider) { MarkPending(collider); });
+}
+
 void PhysicsWorld::PushTransforms(float dt) {
-  // Snapshots, kept between steps so a step allocates nothing: a check may rebuild shapes.
+  TakeMoves();
+  // In creation order, as a walk over all of them would meet them: a check may
+  // rebuild shapes, and Box2D's order of proxies follows.
   auto& colliders = _impl->colliderSnapshot;
-  colliders.assign(_impl->colliderList.begin(), _impl->colliderList.end());
+  colliders.swap(_impl->pendingColliders);
+  _impl->pendingColliders.clear();
+  std::sort(colliders.begin(), colliders.end(), [](const Collider2D* a, const Collider2D* b) { return a->_id < b->_id; });
+  for (Collider2D* collider : colliders) collider->_checkPending = false;
   for (Collider2D* collider : colliders) collider->CheckObjectChanges();
   auto& joints = _impl->jointSnapshot;
   joints.assign(_impl->joints.begin(), _impl->joints.end());
   for (Joint2D* joint : joints) joint->RetryPending();
 
+  auto& bodies = _impl->bodySnapshot;
+  bodies.swap(_impl->pendingBodies);
+  _impl->pendingBodies.clear();
+  std::sort(bodies.begin(), bodies.end(), [](const PhysicsBody* a, const PhysicsBody* b) { return a->id < b->id; });
   auto& movedBoxes = _impl->movedStaticBoxes;
   movedBoxes.clear();
-  for (PhysicsBody* record : _impl->bodyList) {
+  for (PhysicsBody* record : bodies) {
     PhysicsBody& body = *record;
+    body.pending = false;
     b2Body* b = body.body;
-    if (!b->IsEnabled()) continue;
+    if (!b->IsEnabled()) {
+      MarkPending(body);  // pushed once it is back
+      continue;
+    }
     // Nothing moved it since the last read: nothing to push.
     if (body.transform->moveCount() == body.syncedMoves && !body.hasMovePosition && !body.hasMoveRotation) continue;
     Vec2 position = body.transform->position().xy();
@@ -364,7 +406,8 @@ void PhysicsWorld::PushTransforms(float dt) {
 
 void PhysicsWorld::SyncTransforms() {
   bool written = false;
-  for (PhysicsBody* record : _impl->bodyList) {
+  // Static bodies are never driven and never read back.
+  for (PhysicsBody* record : MovableBodies()) {
     PhysicsBody& body = *record;
     b2Body* b = body.body;
     if (body.driven) {
@@ -388,12 +431,18 @@ void PhysicsWorld::SyncTransforms() {
   }
   // Read back after every write: a parent body moves its children's transforms.
   if (!written) return;
-  for (PhysicsBody* record : _impl->bodyList) {
-    if (record->transform->moveCount() == record->syncedMoves) continue;
-    record->syncedPosition = record->transform->position().xy();
-    record->syncedRotation = record->transform->rotationZ();
-    record->syncedMoves = record->transform->moveCount();
-  }
+  // Every body whose transform moved since its last read is pending now.
+  TakeMoves();
+  std::erase_if(_impl->pendingBodies, [](PhysicsBody* record) {
+    if (record->transform->moveCount() != record->syncedMoves) {
+      record->syncedPosition = record->transform->position().xy();
+      record->syncedRotation = record->transform->rotationZ();
+      record->syncedMoves = record->transform->moveCount();
+    }
+    if (record->hasMovePosition || record->hasMoveRotation) return false;
+    record->pending = false;
+    return true;
+  });
 }
 
 void PhysicsWorld::Step(double dt) {
@@ -444,7 +493,8 @@ class CircleQuery : public b2QueryCallback {
     if (!((_mask >> collider->builtLayer()) & 1u)) return true;
     if (!_wanted(*collider)) return true;
     const b2Shape* shape = fixture->GetShape();
-    for (int child = 0; child < shape->GetChildCount(); ++child) {
+    const int children = shape->GetChildCount();
+    for (int child = 0; child < children; ++child) {
       if (b2TestOverlap(&_circle, 0, shape, child, _xf, fixture->GetBody()->GetTransform()))
         return _visit(*collider);
     }
@@ -504,8 +554,8 @@ void PhysicsWorld::VisitOverlapCircle(Vec2 point, float radius, std::uint32_t la
     if (body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
       bool near = false;
-      for (int child = 0; child < f->GetShape()->GetChildCount() && !near; ++child)
-        near = b2TestOverlap(f->GetAABB(child), box);
+      const int children = f->GetShape()->GetChildCount();
+      for (int child = 0; child < children && !near; ++child) near = b2TestOverlap(f->GetAABB(child), box);
       if (near && !query.ReportFixture(f)) return;
     }
   }

@@ -136,6 +136,11 @@ class PhysicsWorld {
   void RemoveJoint(Joint2D& joint);
   bool LayersCollide(int layerA, int layerB) const;
 
+  // To be looked at by the next step: the transform moved, a move or a layer was asked for.
+  void MarkPending(PhysicsBody& body);
+  void MarkPending(Collider2D& collider);
+  // The transforms moved since last asked become pending.
+  void TakeMoves();
   void PushTransforms(float dt);
   void SyncTransforms();
 

@@ -267,12 +267,14 @@ void Rigidbody2D::MovePosition(Vec2 worldPosition) {
   if (!_body) return;
   _body->hasMovePosition = true;
   _body->movePosition = worldPosition;
+  _world->MarkPending(*_body);
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
   if (!_body) return;
   _body->hasMoveRotation = true;
   _body->moveRotation = degrees;
+  _world->MarkPending(*_body);
 }
 
 Vec2 Rigidbody2D::position() const {

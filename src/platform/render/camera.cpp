@@ -12,6 +12,7 @@ std::vector<Camera*>& EnabledCameras() {
   static std::vector<Camera*> cameras;
   return cameras;
 }
+float PixelsPerUnit(Vec2 viewport, float orthographicSize) { return viewport.y / (2 * std::max(orthographicSize, 1e-4f)); }
 }  // namespace
 
 void Camera::OnEnable() { EnabledCameras().push_back(this); }
@@ -42,18 +43,17 @@ Vec2 Camera::viewportSize() const {
   return kDefaultViewport;
 }
 
-float Camera::pixelsPerUnit() const {
-  return viewportSize().y / (2 * std::max(orthographicSize, 1e-4f));
-}
+float Camera::pixelsPerUnit() const { return PixelsPerUnit(viewportSize(), orthographicSize); }
 
 Vec2 Camera::halfExtents() const {
+  // Asked per bullet per frame: the device is looked up once.
   Vec2 size = viewportSize();
-  float ppu = pixelsPerUnit();
+  float ppu = PixelsPerUnit(size, orthographicSize);
   return {size.x / 2 / ppu, size.y / 2 / ppu};
 }
 
 Affine2 Camera::WorldToPixels(Vec2 centre, float orthoSize, Vec2 viewport) {
-  float ppu = viewport.y / (2 * std::max(orthoSize, 1e-4f));
+  float ppu = PixelsPerUnit(viewport, orthoSize);
   return Affine2::Translate(viewport / 2) * Affine2::Scale({ppu, -ppu}) * Affine2::Translate(-centre);
 }
 

@@ -83,6 +83,8 @@ class Component {
   virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // Its object's layer changed.
+  virtual void OnLayerChanged() {}
 
   // Leaves a frame callback's run list while there is nothing to do in it (a pickup
   // waiting for a magnet), or joins it again: the frame walks only who has work.

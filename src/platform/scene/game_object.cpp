@@ -18,6 +18,13 @@ void GameObject::RefreshActiveInHierarchy() {
   for (Transform* child : _transform.children()) child->gameObject().RefreshActiveInHierarchy();
 }
 
+void GameObject::SetLayer(int layer) {
+  if (_layer == layer) return;
+  _layer = layer;
+  for (auto& c : _components)
+    if (!IsRemoved(*c)) c->OnLayerChanged();
+}
+
 void GameObject::SetActive(bool active) {
   if (_activeSelf == active) return;
   bool wasActive = activeInHierarchy();

@@ -26,7 +26,9 @@ class GameObject {
 
   std::string name;
   std::string tag = "Untagged";
-  int layer = 0;
+  int layer() const { return _layer; }
+  // Components hear of the change (a collider filters its contacts again).
+  void SetLayer(int layer);
 
   Scene& scene() const { return _scene; }
   Transform& transform() { return _transform; }
@@ -114,6 +116,7 @@ class GameObject {
   Transform _transform;
   std::vector<std::unique_ptr<Component>> _components;
   std::shared_ptr<int> _alive = std::make_shared<int>(0);
+  int _layer = 0;
   bool _activeSelf = true;
   bool _activeInHierarchy = true;
   bool _destroyed = false;

@@ -221,7 +221,7 @@ struct Builder {
       int layer = 0;
       if (FieldTraits<int>::Read(*v, layer, ctx)) {
         if (layer < 0 || layer > 31) ctx.Error("layer must be 0 to 31");
-        else object.layer = layer;
+        else object.SetLayer(layer);
       }
     }
     if (auto v = node.find("active"); v != node.end()) {

@@ -23,6 +23,7 @@ float SafeInverse(float v) { return std::abs(v) < 1e-12f ? 0.0f : 1.0f / v; }
 void Transform::Moved() {
   ++_moveCount;
   _cached = 0;
+  if (_watcher) _watcher->TransformMoved();
   for (Transform* child : _children) child->Moved();
 }
 

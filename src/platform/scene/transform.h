@@ -10,6 +10,16 @@ namespace rb {
 
 class GameObject;
 
+// Told when a transform's world pose may have changed: a mirror elsewhere (the
+// physics world's record) then looks at that transform alone, not at all of them.
+class TransformWatcher {
+ public:
+  virtual void TransformMoved() = 0;
+
+ protected:
+  ~TransformWatcher() = default;
+};
+
 // Position, rotation (Euler angles in degrees; 2D uses z) and scale of an object,
 // relative to its parent. World values are computed along the parent chain and
 // kept until this object or an ancestor changes.
@@ -31,6 +41,9 @@ class Transform {
   // Grows each time the world pose of this object may have changed (it or an
   // ancestor moved, turned, scaled or was re-parented): who mirrors it compares.
   std::uint64_t moveCount() const { return _moveCount; }
+  // At most one; it must be taken off (null) before it goes away.
+  void SetWatcher(TransformWatcher* watcher) { _watcher = watcher; }
+  TransformWatcher* watcher() const { return _watcher; }
 
   // World space.
   Vec3 position() const;
@@ -76,6 +89,7 @@ class Transform {
   Vec3 _localScale{1, 1, 1};
   float _localCos = 1, _localSin = 0;  // of _localEuler.z
   std::uint64_t _moveCount = 0;
+  TransformWatcher* _watcher = nullptr;
   enum : std::uint8_t { kWorldPosition = 1, kWorldRotation = 2, kWorldTurn = 4 };
   mutable std::uint8_t _cached = 0;
   mutable Vec3 _worldPosition;

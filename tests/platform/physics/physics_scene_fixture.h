@@ -24,7 +24,7 @@ class PhysicsSceneTest : public ::testing::Test {
 
   GameObject& Object(const char* name, Vec2 position, int layer = 0) {
     GameObject& o = scene.CreateObject(name);
-    o.layer = layer;
+    o.SetLayer(layer);
     o.transform().SetPosition(Vec3(position));
     return o;
   }

@@ -61,7 +61,7 @@ TEST_F(QueriesTest, CollisionMatrixLetsLayersPassThroughEachOther) {
   EXPECT_NEAR(Pos(solid).y, 1.0f, 0.02f);
 
   // Turning it back on and changing an object's layer take effect at the next step.
-  solid.layer = 8;
+  solid.SetLayer(8);
   Run(50);
   EXPECT_LT(Pos(solid).y, -1.0f);
 }
@@ -113,6 +113,41 @@ TEST_F(QueriesTest, ObjectScaleAppliesToShapes) {
   auto hit = world.Raycast({-5, 0}, {1, 0}, 10);
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit->point.x, -2.0f, 1e-3f);
+}
+
+// A step looks only at the transforms that moved: a move or a scale of a parent
+// must reach the shapes below it all the same.
+TEST_F(QueriesTest, ParentMovedOrScaledCarriesTheShapesBelowIt) {
+  GameObject& parent = Object("Parent", {0, 0});
+  GameObject& wall = Ground({0, 0}, {1, 1});
+  wall.transform().SetParent(&parent.transform());
+  Run(1);
+  parent.transform().SetPosition({5, 0, 0});
+  Run(1);
+  auto hit = world.Raycast({-2, 0}, {1, 0}, 10);
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->point.x, 4.5f, 1e-3f);
+
+  parent.transform().SetLocalScale({4, 1, 1});
+  Run(1);
+  hit = world.Raycast({-2, 0}, {1, 0}, 10);
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->point.x, 3.0f, 1e-3f);
+}
+
+TEST_F(QueriesTest, ObjectMovedThenDestroyedBeforeTheStepLeavesNothingBehind) {
+  GameObject& wall = Ground({0, 0}, {1, 1});
+  GameObject& ball = Ball({0, 3});
+  Run(1);
+  wall.transform().SetPosition({5, 0, 0});
+  ball.transform().SetPosition({5, 3, 0});
+  ball.GetComponent<Rigidbody2D>()->MovePosition({6, 3});
+  scene.Destroy(wall);
+  scene.Destroy(ball);
+  scene.FlushDestroyed();
+  Run(2);
+  EXPECT_FALSE(world.Raycast({-2, 0}, {1, 0}, 20));
+  EXPECT_EQ(world.bodyCount(), 0);
 }
 
 }  // namespace
