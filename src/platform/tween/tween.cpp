@@ -15,6 +15,15 @@ void Tween::CatchUp() {
   if (_ambient && _engine) _engine->CatchUp(*this);
 }
 
+void Tween::Wake() {
+  if (_parked && _engine) _engine->Wake(*this);
+}
+
+void Tween::Kill() {
+  _killed = true;
+  if (_parked && _engine) _engine->ParkedKilled();
+}
+
 double Tween::FullDuration() const { return _loops < 0 ? -1 : _duration * std::max(_loops, 1); }
 
 bool Tween::LinkAlive() const {
@@ -39,7 +48,7 @@ void Tween::Advance(double dt) {
   if (_killed) return;
   // Paused and kept completed tweens die with their target too.
   if (!LinkAlive()) {
-    _killed = true;
+    Kill();
     return;
   }
   if (!_playing || _complete || dt <= 0) return;
@@ -99,7 +108,7 @@ void Tween::Goto(double t) {
   _complete = true;
   if (_onComplete) _onComplete();
   if (interrupted()) return;
-  if (_autoKill) _killed = true;
+  if (_autoKill) Kill();
 }
 
 void Tween::Complete() {

@@ -36,7 +36,8 @@ class Tween {
   double duration() const { return _duration; }
   // Every loop back to back, without the delay; negative when endless.
   double FullDuration() const;
-  bool IsKilled() const { return _killed; }
+  // A parked tween (see TweenEngine) is not looked at each frame: its target's end shows here.
+  bool IsKilled() const { return _killed || (_parked && !LinkAlive()); }
   bool IsComplete() const { return _complete; }
   bool IsPlaying() const { return _playing && !_killed && !_complete; }
   int CompletedLoops() const { return _completedLoops; }
@@ -67,7 +68,7 @@ class Tween {
   void Rewind();
   // As it was made: playing, delay pending, start values read again at its first step.
   void Renew();
-  void Kill() { _killed = true; }
+  void Kill();
   bool LinkAlive() const;
   float Eased(int loop, double progress) const;
 
@@ -106,6 +107,12 @@ class Tween {
   TweenEngine* _engine = nullptr;
   // Before a control changes an ambient tween: the time it is owed first.
   void CatchUp();
+
+  // Paused or kept complete, out of the frame's run until a control wakes it.
+  bool _parked = false;
+  std::uint64_t _order = 0;  // when it was added: a woken tween runs in its old place
+  // After a control that may have set it going again.
+  void Wake();
 };
 
 }  // namespace rb

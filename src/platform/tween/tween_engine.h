@@ -58,8 +58,15 @@ class TweenEngine {
 
  private:
   friend class Sequence;
+  friend class Tween;
   // A tween that moves into a sequence stops being run on its own.
   void Detach(Tween& tween);
+  // Paused and kept complete tweens leave the frame's run (49 of level 15's 51):
+  // Update parks them, a control that sets one going puts it back in its place.
+  void Park(std::size_t index);
+  void Wake(Tween& tween);
+  void Unpark(Tween& tween);
+  void ParkedKilled() { _parkedKilled = true; }
   void Sweep();
   template <typename F>
   int ForEachLive(std::string_view id, bool all, F f);
@@ -68,6 +75,11 @@ class TweenEngine {
   std::vector<std::shared_ptr<Tween>> _added;  // made during Update
   std::vector<std::shared_ptr<Tween>> _ambient;
   std::size_t _ambientSweepAt = 16;
+  std::vector<std::shared_ptr<Tween>> _parked;
+  std::size_t _parkedSweepAt = 16;
+  bool _parkedKilled = false;
+  std::size_t _cursor = 0;  // Update's place in _tweens
+  std::uint64_t _nextOrder = 0;
   // Seconds run on each clock: an ambient tween is owed the difference to its mark.
   double _gameSeconds = 0;
   double _realSeconds = 0;

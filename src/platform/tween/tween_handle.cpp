@@ -107,6 +107,7 @@ void TweenHandle::Play() {
   if (auto* t = Live(_tween)) {
     t->CatchUp();
     t->_playing = true;
+    t->Wake();
   }
 }
 void TweenHandle::Restart() {
@@ -115,6 +116,7 @@ void TweenHandle::Restart() {
   t->CatchUp();
   t->Rewind();
   t->_playing = true;
+  t->Wake();
 }
 void TweenHandle::Rewind() {
   auto t = Lock();
@@ -128,6 +130,7 @@ void TweenHandle::Renew() {
   if (!t || !t->LinkAlive()) return;
   t->CatchUp();
   t->Renew();
+  t->Wake();
 }
 void TweenHandle::Complete() {
   if (auto t = Lock()) {

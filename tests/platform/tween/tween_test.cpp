@@ -3,6 +3,9 @@
 #include <limits>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/subscription_bag.h"
@@ -321,6 +324,62 @@ TEST_F(TweenTest, AFinishedTweensMemoryServesTheNextOfItsSize) {
   EXPECT_EQ(o.transform().position(), (Vec3{2, 0, 0})) << "the reused one runs as a new one";
   void* big = TweenBlocks::Take(4096);  // beyond the sizes kept: the heap's, and back to it
   TweenBlocks::Give(big, 4096);
+}
+
+// Paused tweens leave the frame's run; played again they run where they were, and
+// one played from inside the frame runs at once only if it comes after the one that
+// played it, as it would had it stayed in the run.
+TEST_F(TweenTest, PausedTweenPlayedAgainRunsInItsOldPlace) {
+  GameObject& o = scene.CreateObject("o");
+  std::string order;
+  std::function<void()> afterA, afterC;
+  auto make = [&](char name, std::function<void()>* after) {
+    return DoLocalMove(o.transform(), {1, 0, 0}, 10).SetId(std::string(1, name)).OnUpdate([&order, name, after] {
+      order += name;
+      if (after && *after) std::exchange(*after, nullptr)();
+    });
+  };
+  TweenHandle a = make('a', &afterA), b = make('b', nullptr), c = make('c', &afterC);
+  Frames(1);
+  b.Pause();
+  Frames(2);
+  order.clear();
+  b.Play();
+  Frames(1);
+  EXPECT_EQ(order, "abc");
+
+  EXPECT_EQ(engine.Pause("c"), 1);
+  Frames(1);
+  order.clear();
+  afterA = [&] { engine.Play("c"); };
+  Frames(1);
+  EXPECT_EQ(order, "abc");
+
+  a.Pause();
+  Frames(1);
+  order.clear();
+  afterC = [&] { a.Play(); };
+  Frames(1);
+  EXPECT_EQ(order, "bc");
+  order.clear();
+  Frames(1);
+  EXPECT_EQ(order, "abc");
+  EXPECT_EQ(engine.Count(), 3u);
+}
+
+TEST_F(TweenTest, PausedTweenStillDiesWithItsTarget) {
+  GameObject& o = scene.CreateObject("o");
+  TweenHandle h = DoLocalMove(o.transform(), {1, 0, 0}, 1);
+  h.Pause();
+  Frames(2);
+  ASSERT_EQ(engine.Count(), 1u);
+  scene.Destroy(o);
+  scene.FlushDestroyed();
+  EXPECT_FALSE(h.IsActive());
+  EXPECT_EQ(engine.Count(), 0u);
+  h.Play();
+  Frames(1);
+  EXPECT_FALSE(h.IsActive());
 }
 
 }  // namespace
