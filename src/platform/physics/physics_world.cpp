@@ -66,7 +66,11 @@ struct PhysicsWorld::Impl {
     world.SetContactListener(&listener);
     world.SetDestructionListener(&destruction);
     std::fill(std::begin(layerMasks), std::end(layerMasks), kAllLayers);
+    // Room for what a busy level moves in one step, so steps in play take no heap.
+    for (auto* list : {&pendingBodies, &bodySnapshot}) list->reserve(kStepRoom);
+    for (auto* list : {&pendingColliders, &colliderSnapshot}) list->reserve(kStepRoom);
   }
+  static constexpr std::size_t kStepRoom = 256;
 
   b2World world;
   ContactTracker contacts;

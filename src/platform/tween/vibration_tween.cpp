@@ -32,19 +32,23 @@ std::shared_ptr<VibrationTween> VibrationTween::Shake(Getter get, Setter set, Ve
 void VibrationTween::Startup() {
   _start = _get();
   if (!_shake) return;
-  int count = std::max(2, static_cast<int>(std::lround(_vibrato * std::max(_duration, 0.0))));
-  Random random(_seed);
+  _points = std::max(2, static_cast<int>(std::lround(_vibrato * std::max(_duration, 0.0))));
+  _pointsSeed = _seed;
+}
+
+void VibrationTween::ShakePoints(int index, Vec3& from, Vec3& to) const {
+  from = to = Vec3{};
+  Random random(_pointsSeed);
   float angle = random.Range(0, 360);
-  _points.clear();
-  for (int i = 0; i < count - 1; ++i) {
-    float decay = 1.0f - static_cast<float>(i) / static_cast<float>(count - 1);
+  for (int i = 0; i <= index && i < _points - 1; ++i) {
+    float decay = 1.0f - static_cast<float>(i) / static_cast<float>(_points - 1);
     float rad = angle * std::numbers::pi_v<float> / 180.0f;
     // Shakes are planar; z shakes only when given a z strength.
-    _points.push_back({std::cos(rad) * _amount.x * decay, std::sin(rad) * _amount.y * decay,
-                       random.Range(-1.0f, 1.0f) * _amount.z * decay});
+    Vec3 point{std::cos(rad) * _amount.x * decay, std::sin(rad) * _amount.y * decay,
+               random.Range(-1.0f, 1.0f) * _amount.z * decay};
+    (i == index ? to : from) = point;
     angle += 180.0f + random.Range(-_randomness, _randomness);
   }
-  _points.push_back({0, 0, 0});
 }
 
 Vec3 VibrationTween::PunchOffset(float t) const {
@@ -55,10 +59,11 @@ Vec3 VibrationTween::PunchOffset(float t) const {
 
 Vec3 VibrationTween::ShakeOffset(float t) const {
   // Starts from rest and moves through the points, one per segment.
-  float x = t * static_cast<float>(_points.size());
-  int i = std::min(static_cast<int>(x), static_cast<int>(_points.size()) - 1);
-  Vec3 from = i == 0 ? Vec3{} : _points[i - 1];
-  return Vec3::Lerp(from, _points[i], x - static_cast<float>(i));
+  float x = t * static_cast<float>(_points);
+  int i = std::min(static_cast<int>(x), _points - 1);
+  Vec3 from, to;
+  ShakePoints(i, from, to);
+  return Vec3::Lerp(from, to, x - static_cast<float>(i));
 }
 
 void VibrationTween::Apply(float eased, int) {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 #include "core/vec.h"
 #include "platform/tween/tween.h"
@@ -37,6 +36,9 @@ class VibrationTween : public Tween {
  private:
   Vec3 PunchOffset(float t) const;
   Vec3 ShakeOffset(float t) const;
+  // The shake's offsets `index - 1` (zero before the first) and `index`, drawn again
+  // from the seed: a shake keeps no list, so starting one takes no heap.
+  void ShakePoints(int index, Vec3& from, Vec3& to) const;
 
   Getter _get;
   Setter _set;
@@ -47,7 +49,9 @@ class VibrationTween : public Tween {
   float _randomness = 90;
   std::uint32_t _seed = 1;
   Vec3 _start;
-  std::vector<Vec3> _points;  // shake offsets, the last one zero
+  // Read at startup: how many offsets (the last one zero) and the seed they come from.
+  int _points = 0;
+  std::uint32_t _pointsSeed = 1;
 };
 
 }  // namespace rb
