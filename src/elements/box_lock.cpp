@@ -12,6 +12,7 @@ namespace rb {
 
 void BoxLock::Start() {
   ShowKeyPicture();
+  ReadyReleased();
   Collider2D* lock = col();
   if (!lock) {
     Log::Error("Lock \"" + gameObject().name + "\" has no collider; the ball cannot open it");
@@ -45,6 +46,29 @@ void BoxLock::Open() {
   gameObject().SetActive(false);
 }
 
+void BoxLock::OnDestroy() {
+  if (GameObject* waiting = _waiting.Get()) scene().Destroy(*waiting);
+}
+
+void BoxLock::ReadyReleased() {
+  auto* resources = scene().Service<Resources>();
+  if (!resources || _isOpen || _waiting) return;
+  bool any = false;
+  for (const ResourcePath& path : _spawn) any = any || !path.empty();
+  if (!any) return;
+  // Switched off, and kept with the level so it goes with it.
+  GameObject& waiting = scene().CreateObject("LockReleased");
+  waiting.SetActive(false);
+  KeepWithLevel(waiting, *this);
+  _waiting = waiting.handle();
+  _released.clear();
+  for (const ResourcePath& path : _spawn) {
+    GameObject* built =
+        path.empty() ? nullptr : resources->Instantiate(scene(), path.path, Vec3{0, 0, 0}, Vec3{0, 0, 0}, &waiting.transform());
+    _released.push_back(built ? built->handle() : Handle<GameObject>());
+  }
+}
+
 void BoxLock::InstantiateObject() {
   auto* resources = scene().Service<Resources>();
   if (!resources) return;
@@ -52,7 +76,22 @@ void BoxLock::InstantiateObject() {
   for (std::size_t i = 0; i < _spawn.size(); ++i) {
     if (_spawn[i].empty()) continue;
     Vec3 at = base + Vec3{kSpawnSpacing * static_cast<float>(i), 0, 0};
-    GameObject* released = resources->Instantiate(scene(), _spawn[i].path, at, Vec3{0, 0, 0});
+    GameObject* released = nullptr;
+    if (i < _released.size()) {
+      if (GameObject* ready = _released[i].Get(); ready && !ready->IsDestroyed()) {
+        // Switched on as a new instance is, a root where it is put: every part awake
+        // before any is enabled.
+        scene().BeginInstance();
+        Transform& t = ready->transform();
+        t.SetParent(nullptr, false);
+        t.SetLocalPosition(at);
+        t.SetLocalEulerAngles(Vec3{0, 0, 0});
+        scene().EndInstance(*ready);
+        released = ready;
+      }
+    } else {
+      released = resources->Instantiate(scene(), _spawn[i].path, at, Vec3{0, 0, 0});
+    }
     if (!released) continue;
     KeepWithLevel(*released, *this);
     Collider2D* collider = released->GetComponent<Collider2D>();

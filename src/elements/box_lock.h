@@ -35,7 +35,8 @@ class BoxLock : public ItemGamePlay {
   // A lock gives nothing; the ball's touches are handled in OnBallContact.
   void Add() override {}
 
-  // Builds each `_spawn` template side by side above the lock, untouchable during its punch.
+  void OnDestroy() override;
+  // Releases each `_spawn` side by side above the lock, untouchable during its punch.
   void InstantiateObject();
   // Shows the picture of `_keyId` in `_key`; a bad id keeps the template's picture.
   void ShowKeyPicture();
@@ -48,6 +49,10 @@ class BoxLock : public ItemGamePlay {
 
  private:
   void OnBallContact(Collider2D& ball);
+  // Builds what the lock releases at Start, switched off: opening then builds nothing.
+  void ReadyReleased();
+  Handle<GameObject> _waiting;  // a switched-off root holding them until the lock opens
+  std::vector<Handle<GameObject>> _released;  // by `_spawn` index; empty when it did not build
 };
 
 }  // namespace rb

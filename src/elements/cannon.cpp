@@ -36,6 +36,7 @@ void Cannon::Start() {
   bag() += col->onCollisionEnter().Connect([this](const Collision2D& collision) {
     if (collision.collider && HasTag(*collision.collider, "Player")) Explode();
   });
+  PrepareTemporary(*this, _explorerTemplate, kExplosionsReadied);
 }
 
 void Cannon::OnDestroy() { _observer.Dispose(); }

@@ -23,6 +23,7 @@ Enemy::~Enemy() = default;
 
 void Enemy::Start() {
   PrepareTemporary(*this, _notifyAmountCoin, kLabelsAtMost);
+  PrepareTemporary(*this, _explorerTemplate, kExplosionsReadied);
   _curDirection = Direction::Left;
   _rb = HandleTo(_rb2d ? _rb2d.Get() : GetComponent<Rigidbody2D>());
   Collider2D* col = _boxCol ? _boxCol.Get() : GetComponent<Collider2D>();

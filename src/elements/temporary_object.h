@@ -23,6 +23,8 @@ GameObject* ShowTemporary(Component& source, const ResourcePath& path, Vec3 posi
 // Readies one more `path` to be shown without building anything then, up to `most` for
 // the level; for Start, when an element knows what it will show.
 void PrepareTemporary(Component& source, const ResourcePath& path, int most);
+// Explosions readied for a level: each element that can blow up asks for one.
+inline constexpr int kExplosionsReadied = 4;
 
 // Floating labels live in the world, so their text is the first world text in them.
 void SetFirstText(GameObject& object, const std::string& text);

@@ -17,7 +17,8 @@ bool Reusable(GameObject& object) {
   for (const auto& c : object.components()) {
     if (auto* text = dynamic_cast<TextRenderer*>(c.get())) {
       if (!text->key().empty()) return false;  // would have to follow the language again
-    } else if (!dynamic_cast<TweenAnimation*>(c.get())) {
+    } else if (!dynamic_cast<TweenAnimation*>(c.get()) && !dynamic_cast<SpriteRenderer*>(c.get()) &&
+               !dynamic_cast<ParticleSystem*>(c.get())) {
       return false;
     }
   }
@@ -86,6 +87,10 @@ GameObject* TemporaryPool::Build(Family& family, Vec3 position) {
       instance.enabled.emplace_back(HandleTo(c.get()), c->enabled());
       if (auto* text = dynamic_cast<TextRenderer*>(c.get()))
         instance.texts.push_back({HandleTo(text), text->text(), text->color(), text->fontSize(), text->alignment()});
+      else if (auto* sprite = dynamic_cast<SpriteRenderer*>(c.get()))
+        instance.sprites.emplace_back(HandleTo(sprite), sprite->color());
+      else if (auto* particles = dynamic_cast<ParticleSystem*>(c.get()))
+        instance.particles.push_back(HandleTo(particles));
       else if (auto* tween = dynamic_cast<TweenAnimation*>(c.get()))
         instance.tweens.push_back(HandleTo(tween));
     }
@@ -171,6 +176,10 @@ void TemporaryPool::Reuse(Instance& instance, Vec3 position) {
       text->SetFontSize(state.fontSize);
       text->SetAlignment(state.alignment);
     }
+  for (auto& [sprite, color] : instance.sprites)
+    if (SpriteRenderer* s = sprite.Get()) s->SetColor(color);
+  for (auto& particles : instance.particles)
+    if (ParticleSystem* p = particles.Get()) p->Restart();
   if (GameObject* root = instance.root()) root->SetActive(instance.objects.front().active);
   for (auto& tween : instance.tweens)
     if (TweenAnimation* t = tween.Get()) t->Replay();

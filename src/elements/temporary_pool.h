@@ -6,6 +6,8 @@
 
 #include "core/color.h"
 #include "core/vec.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/text_renderer.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
@@ -17,7 +19,8 @@ namespace rb {
 // label costs no building once the level runs. A kept object comes back as its template
 // builds it: transforms, active and enabled flags, texts, and its tweens starting over.
 // Only templates made of parts it knows how to bring back are kept (world texts without
-// a text key, authored tweens); the others are built and destroyed each time, as before.
+// a text key, sprites and their colour, particles, authored tweens); the others are
+// built and destroyed each time, as before.
 // Lives on an object of its own in the level's map (the top of the source's hierarchy),
 // so what it keeps dies with the level, as shown objects do.
 class TemporaryPool : public Component {
@@ -59,6 +62,8 @@ class TemporaryPool : public Component {
     std::vector<ObjectState> objects;  // the root first
     std::vector<std::pair<Handle<Component>, bool>> enabled;
     std::vector<TextState> texts;
+    std::vector<std::pair<Handle<SpriteRenderer>, Color>> sprites;
+    std::vector<Handle<ParticleSystem>> particles;
     std::vector<Handle<TweenAnimation>> tweens;
     double due = 0;
     bool shown = false;

@@ -4,6 +4,7 @@
 #include "ball/player.h"
 #include "elements/box_lock.h"
 #include "elements/chest_key.h"
+#include "elements/coin.h"
 #include "elements/door_lock.h"
 #include "elements/key_box.h"
 #include "elements_test.h"
@@ -80,16 +81,18 @@ TEST_F(KeysTest, GoalKeyIsNotAnOrdinaryKey) {
 }
 
 // Released objects sit 0.4 apart, 1 above the box, and only become touchable after
-// their 0.5 s punch.
+// their 0.5 s punch. They were built with the box: opening it builds nothing.
 TEST_F(KeysTest, ReleasedObjectsAppearSideBySideAndUntouchableDuringTheirPunch) {
   Player* ball = RealBall({-50, 0, 0});
   GameObject* lock = Spawn("Elements/BoxLock", {10, 0, 0});
   ASSERT_TRUE(ball && lock && Spawn("Elements/KeyBox", {0, 0, 0}));
   game_->Step(2);
   Touch(*ball, {0, 0, 0});
+  EXPECT_EQ(scene().FindAll<Coin>().size(), 3u) << "built with the box, switched off";
   MoveTo(*ball, {10, 0, 0});
   game_->Step(2);
   ASSERT_FALSE(lock->activeSelf());
+  EXPECT_EQ(scene().FindAll<Coin>().size(), 3u);
 
   std::vector<GameObject*> coins;
   for (GameObject* object : scene().Roots())

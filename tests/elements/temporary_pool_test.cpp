@@ -2,6 +2,8 @@
 
 #include "elements/temporary_object.h"
 #include "elements_test.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/text_renderer.h"
 #include "platform/tween/tween_animation.h"
 
@@ -66,12 +68,41 @@ TEST_F(TemporaryPoolTest, PreparedLabelsAreShownWithoutBuilding) {
   EXPECT_EQ(pool.Waiting("Elements/CoinLabel"), 2);
 }
 
-// What the pool cannot bring back as built (here a particle burst) is destroyed after
-// its time, as before; a level's pool and what it keeps go with the level.
-TEST_F(TemporaryPoolTest, WhatCannotBeKeptIsDestroyed) {
-  Handle<GameObject> burst = shower_->Show("Elements/Explosion", {0, 0, 0}, 0.5)->handle();
+// A burst shown again comes back as a new one would: none of its last particles, the
+// same series of new ones, and its puff's colour and growth starting over.
+TEST_F(TemporaryPoolTest, AReusedBurstBehavesLikeANewOne) {
+  GameObject* first = shower_->Show("Elements/Explosion", {0, 0, 0}, 0.5);
+  ASSERT_TRUE(first);
+  game_->Step(3);
+  auto* particles = first->GetComponent<ParticleSystem>();
+  ASSERT_TRUE(particles && particles->particleCount() > 0);
+  auto* puff = first->transform().Find("Puff")->gameObject().GetComponent<SpriteRenderer>();
+  ASSERT_TRUE(puff);
+  puff->SetColor(Color::Black());
   game_->StepSeconds(0.6);
-  EXPECT_FALSE(burst);
+
+  GameObject* again = shower_->Show("Elements/Explosion", {3, 1, 0}, 0.5);
+  ASSERT_EQ(again, first) << "the burst is reused, not built again";
+  GameObject* fresh = game_->Instantiate("Elements/Explosion", {3, 1, 0});
+  ASSERT_TRUE(fresh);
+  auto* freshParticles = fresh->GetComponent<ParticleSystem>();
+  Transform& puffAt = *again->transform().Find("Puff");
+  Transform& freshPuffAt = *fresh->transform().Find("Puff");
+  EXPECT_EQ(particles->particleCount(), 0);
+  EXPECT_EQ(puff->color(), freshPuffAt.gameObject().GetComponent<SpriteRenderer>()->color());
+  for (int frame = 0; frame < 20; ++frame) {
+    game_->Step(1);
+    ASSERT_EQ(particles->particleCount(), freshParticles->particleCount()) << "frame " << frame;
+    ASSERT_EQ(puffAt.localScale(), freshPuffAt.localScale()) << "frame " << frame;
+  }
+}
+
+// What the pool cannot bring back as built (here a bullet) is destroyed after its
+// time, as before; a level's pool and what it keeps go with the level.
+TEST_F(TemporaryPoolTest, WhatCannotBeKeptIsDestroyed) {
+  Handle<GameObject> shot = shower_->Show("Elements/Bullet", {0, 0, 0}, 0.5)->handle();
+  game_->StepSeconds(0.6);
+  EXPECT_FALSE(shot);
 
   GameObject& level = scene().CreateObject("Level");
   auto& inLevel = scene().CreateObject("Source", &level.transform()).AddComponent<Shower>();

@@ -22,10 +22,16 @@ std::uint32_t HashName(const std::string& name) {
 }  // namespace
 
 void ParticleSystem::Awake() {
-  _random.Seed(_seed != 0 ? static_cast<std::uint32_t>(_seed) : HashName(gameObject().name));
   // Room for what the rate keeps alive (and a few frames more), so emitting in play allocates nothing.
   const double steady = std::ceil(std::max(_rate, 0.0f) * (std::max(_lifetime, 0.0f) + kReserveSlackSeconds));
   _particles.reserve(static_cast<std::size_t>(std::min<double>(kMaxParticles, steady + 8)));
+  Restart();
+}
+
+void ParticleSystem::Restart() {
+  _random.Seed(_seed != 0 ? static_cast<std::uint32_t>(_seed) : HashName(gameObject().name));
+  Clear();
+  Stop();
   if (_playOnAwake) Play();
 }
 

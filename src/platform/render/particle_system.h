@@ -48,6 +48,9 @@ class ParticleSystem : public Renderer {
   void Clear();
   // Emits n particles now, playing or not.
   void Emit(int n);
+  // As when it woke: its series from the start, no particles, emitting if it plays on
+  // awake (an object kept for reuse comes back as a new one would).
+  void Restart();
   bool isPlaying() const { return _playing && !_paused; }
   bool isPaused() const { return _paused; }
   int particleCount() const { return static_cast<int>(_particles.size()); }
