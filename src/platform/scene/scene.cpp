@@ -112,22 +112,30 @@ void Scene::AbandonInstance() {
 void Scene::EndInstance(GameObject& root) {
   assert(_instanceDepth > 0 && "EndInstance without BeginInstance");
   if (--_instanceDepth > 0) return;
-  std::vector<GameObject*> objects;
+  std::vector<GameObject*>& objects = _instanceObjects;
+  std::vector<Component*>& active = _instanceAwake;
+  const std::size_t objectsBase = objects.size();
+  const std::size_t base = active.size();
   CollectSubtree(root, objects);
-  std::vector<Component*> active;
-  for (GameObject* o : objects) {
-    if (!o->activeInHierarchy()) continue;
-    for (auto& c : o->_components) active.push_back(c.get());
+  for (std::size_t i = objectsBase; i < objects.size(); ++i) {
+    if (!objects[i]->activeInHierarchy()) continue;
+    for (auto& c : objects[i]->_components) active.push_back(c.get());
   }
+  objects.resize(objectsBase);
+  const std::size_t end = active.size();
   // Every component of the instance is created before any is enabled.
-  for (Component* c : active)
+  // By index: an Awake that builds an instance adds its lists above ours.
+  for (std::size_t i = base; i < end; ++i) {
+    Component* c = active[i];
     if (!c->_awoken && !c->_destroyed) {
       c->_awoken = true;
       c->Awake();
       Relist(*c);
     }
-  for (Component* c : active)
-    if (!c->_destroyed) Activate(*c);
+  }
+  for (std::size_t i = base; i < end; ++i)
+    if (!active[i]->_destroyed) Activate(*active[i]);
+  active.resize(base);
 }
 
 void Scene::StartPending() {
