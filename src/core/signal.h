@@ -148,9 +148,10 @@ class Signal {
     std::uint64_t sequence = _state->nextSequence++;
     _state->slots.push_back(std::make_unique<Slot>(Slot{std::move(callback), sequence, true}));
     ++_state->live;
-    return Subscription([weakState = std::weak_ptr<State>(_state), sequence] {
-      if (auto state = weakState.lock()) state->Disconnect(sequence);
-    });
+    return Subscription(std::weak_ptr<State>(_state), &DisconnectSlot, nullptr, sequence);
+  }
+  static void DisconnectSlot(void* state, void*, std::uint64_t sequence) {
+    static_cast<State*>(state)->Disconnect(sequence);
   }
 
   // Args& keeps reference parameters as they are and passes values as lvalues.

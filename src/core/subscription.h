@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace rb {
@@ -10,13 +12,20 @@ namespace rb {
 // handle disposes it, so a subscription never outlives its owner.
 class [[nodiscard]] Subscription {
  public:
+  // An undo kept as plain values, for what is subscribed to in play (timers, signals,
+  // tweens): `undo(owner, target, ticket)` runs once, and only while `owner` lives.
+  // A closure holding the same would not fit std::function's own room and take heap.
+  using Undo = void (*)(void* owner, void* target, std::uint64_t ticket);
+
   Subscription() = default;
   explicit Subscription(std::function<void()> dispose) : _dispose(std::move(dispose)) {}
-  Subscription(Subscription&& other) noexcept : _dispose(std::exchange(other._dispose, nullptr)) {}
+  Subscription(std::weak_ptr<void> owner, Undo undo, void* target, std::uint64_t ticket)
+      : _owner(std::move(owner)), _undo(undo), _target(target), _ticket(ticket) {}
+  Subscription(Subscription&& other) noexcept { Take(other); }
   Subscription& operator=(Subscription&& other) noexcept {
     if (this != &other) {
       Dispose();
-      _dispose = std::exchange(other._dispose, nullptr);
+      Take(other);
     }
     return *this;
   }
@@ -26,11 +35,25 @@ class [[nodiscard]] Subscription {
 
   void Dispose() {
     if (auto undo = std::exchange(_dispose, nullptr)) undo();
+    if (Undo undo = std::exchange(_undo, nullptr))
+      if (std::shared_ptr<void> owner = std::exchange(_owner, {}).lock()) undo(owner.get(), _target, _ticket);
   }
-  bool IsActive() const { return static_cast<bool>(_dispose); }
+  bool IsActive() const { return static_cast<bool>(_dispose) || _undo != nullptr; }
 
  private:
+  void Take(Subscription& other) {
+    _dispose = std::exchange(other._dispose, nullptr);
+    _owner = std::exchange(other._owner, {});
+    _undo = std::exchange(other._undo, nullptr);
+    _target = other._target;
+    _ticket = other._ticket;
+  }
+
   std::function<void()> _dispose;
+  std::weak_ptr<void> _owner;
+  Undo _undo = nullptr;
+  void* _target = nullptr;
+  std::uint64_t _ticket = 0;
 };
 
 }  // namespace rb

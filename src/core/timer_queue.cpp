@@ -62,14 +62,13 @@ Subscription TimerQueue::Schedule(double due, double period, std::function<void(
   timer->alive = true;
   if (state.advancing) state.madeDuringAdvance.push_back(timer);
   else Enqueue(state, timer);
-  std::weak_ptr<State> weakState = _state;
-  std::weak_ptr<Timer> weakTimer = timer;
-  const std::uint64_t generation = timer->generation;
-  return Subscription([weakState, weakTimer, generation] {
-    auto timer = weakTimer.lock();
-    if (!timer || timer->generation != generation) return;
-    if (auto state = weakState.lock()) Cancel(*state, timer);
-  });
+  // The state keeps every timer it made until it goes, so the raw timer is safe while it lives.
+  return Subscription(std::weak_ptr<State>(_state), &CancelUse, timer.get(), timer->generation);
+}
+
+void TimerQueue::CancelUse(void* state, void* timer, std::uint64_t generation) {
+  auto& used = *static_cast<Timer*>(timer);
+  if (used.generation == generation) Cancel(*static_cast<State*>(state), used.shared_from_this());
 }
 
 void TimerQueue::Enqueue(State& state, const std::shared_ptr<Timer>& timer) {

@@ -52,7 +52,7 @@ class TimerQueue {
   double TimeToNext() const;
 
  private:
-  struct Timer {
+  struct Timer : std::enable_shared_from_this<Timer> {
     double due = 0;
     double period = 0;  // 0: fires once
     std::uint64_t order = 0;
@@ -83,6 +83,8 @@ class TimerQueue {
   // The timer has ended and is out of every list: it may be used again.
   static void Release(State& state, const std::shared_ptr<Timer>& timer);
   static void Cancel(State& state, const std::shared_ptr<Timer>& timer);
+  // A subscription's undo: the timer, if still in the use it was made for.
+  static void CancelUse(void* state, void* timer, std::uint64_t generation);
 
   std::shared_ptr<State> _state;
 };

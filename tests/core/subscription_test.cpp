@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,38 @@ TEST(Subscription, DisposeRunsOnceAndDestructorDisposes) {
   }
   { Subscription s([&] { ++undone; }); }
   EXPECT_EQ(undone, 2);
+}
+
+// The form timers, signals and tweens use: moved around, it still undoes once, with
+// its values, and not at all once its owner is gone.
+TEST(Subscription, UndoKeptAsValuesRunsOnceWhileItsOwnerLives) {
+  struct Owner {
+    std::vector<std::uint64_t> undone;
+  };
+  auto undo = [](void* owner, void* target, std::uint64_t ticket) {
+    static_cast<Owner*>(owner)->undone.push_back(ticket + (target ? 100 : 0));
+  };
+  auto owner = std::make_shared<Owner>();
+  int target = 0;
+  Subscription first(owner, undo, &target, 1);
+  Subscription moved = std::move(first);
+  EXPECT_FALSE(first.IsActive());
+  EXPECT_TRUE(moved.IsActive());
+  first.Dispose();
+  moved.Dispose();
+  moved.Dispose();
+  {
+    Subscription replaced(owner, undo, nullptr, 2);
+    replaced = Subscription(owner, undo, nullptr, 3);  // the one replaced is undone
+  }
+  EXPECT_EQ(owner->undone, (std::vector<std::uint64_t>{101, 2, 3}));
+
+  Subscription orphan(owner, undo, nullptr, 4);
+  std::weak_ptr<Owner> gone = owner;
+  owner.reset();
+  ASSERT_TRUE(gone.expired());
+  orphan.Dispose();  // nothing to call: its owner went first
+  EXPECT_FALSE(orphan.IsActive());
 }
 
 TEST(SubscriptionBag, DisposeEndsAllAndLateAddsDieAtOnce) {

@@ -141,10 +141,9 @@ void TweenHandle::Complete() {
 }
 
 Subscription TweenHandle::AsSubscription() const {
-  std::weak_ptr<Tween> weak = _tween;
-  return Subscription([weak] {
-    if (auto t = weak.lock()) t->Kill();
-  });
+  return Subscription(std::weak_ptr<Tween>(_tween), &KillTween, nullptr, 0);
 }
+
+void TweenHandle::KillTween(void* tween, void*, std::uint64_t) { static_cast<Tween*>(tween)->Kill(); }
 
 }  // namespace rb

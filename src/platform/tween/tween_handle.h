@@ -62,6 +62,7 @@ class TweenHandle {
   std::shared_ptr<Tween> Lock() const;
 
  private:
+  static void KillTween(void* tween, void*, std::uint64_t);
   std::weak_ptr<Tween> _tween;
 };
 
