@@ -18,14 +18,16 @@ namespace {
 constexpr int kOutlineSortingOrder = 50;
 }  // namespace
 
-void ContrastOutline::Start() {
+void ContrastOutline::Start() { LateUpdate(); }
+
+LineRenderer& ContrastOutline::MakeLine() {
   LineRenderer& line = gameObject().AddComponent<LineRenderer>();
   line.SetUseWorldSpace(true);
   line.SetColor(_color);
   line.SetWidth(_width);
   line.SetSortingOrder(kOutlineSortingOrder);
   _line = HandleTo(&line);
-  LateUpdate();
+  return line;
 }
 
 std::vector<Vec2> ContrastOutline::LocalShape(bool& closed) const {
@@ -59,9 +61,14 @@ std::vector<Vec2> ContrastOutline::LocalShape(bool& closed) const {
 }
 
 void ContrastOutline::LateUpdate() {
-  LineRenderer* line = _line.Get();
-  if (!line) return;
   const bool shown = AssistSettings::HighContrast().Value();
+  LineRenderer* line = _line.Get();
+  // Made the first time it shows: most players never turn it on, and objects started
+  // in play then build nothing for it.
+  if (!line) {
+    if (!shown) return;
+    line = &MakeLine();
+  }
   // Off, and already cleared: nothing to follow.
   if (!shown && _points.empty() && _cleared) return;
   _cleared = !shown;

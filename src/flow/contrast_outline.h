@@ -34,6 +34,7 @@ class ContrastOutline : public Component {
  private:
   // The collider's outline in the object's local space, before its offset.
   std::vector<Vec2> LocalShape(bool& closed) const;
+  LineRenderer& MakeLine();
 
   Color _color = Color{1, 0.93f, 0.1f, 1};
   float _width = 0.07f;  // world units
