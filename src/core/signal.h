@@ -87,7 +87,11 @@ class Signal {
   // drops them when it ends. Dropped slots are destroyed after the list is whole
   // again, since a callback's captures may dispose other subscriptions.
   struct State {
+    // Emptied slots kept for the next connections, so connecting again in play (an
+    // offer made each time the ball comes by) takes no heap.
+    static constexpr std::size_t kSpareSlots = 8;
     SlotList slots;
+    SlotList spare;
     std::size_t live = 0;
     std::uint64_t nextSequence = 0;
     int emitting = 0;
@@ -105,6 +109,22 @@ class Signal {
       }
       auto dropped = std::move(*it);
       slots.erase(it);
+      Recycle(std::move(dropped));
+    }
+
+    std::unique_ptr<Slot> TakeSlot(Callback callback, std::uint64_t sequence) {
+      if (spare.empty()) return std::make_unique<Slot>(Slot{std::move(callback), sequence, true});
+      std::unique_ptr<Slot> slot = std::move(spare.back());
+      spare.pop_back();
+      *slot = Slot{std::move(callback), sequence, true};
+      return slot;
+    }
+
+    // The list is whole again here: the callback's captures may dispose other slots.
+    void Recycle(std::unique_ptr<Slot> slot) {
+      Callback done = std::move(slot->callback);
+      slot->callback = nullptr;
+      if (spare.size() < kSpareSlots) spare.push_back(std::move(slot));
     }
 
     void Clear() {
@@ -116,6 +136,7 @@ class Signal {
       }
       SlotList dropped = std::move(slots);
       slots.clear();
+      for (auto& slot : dropped) Recycle(std::move(slot));
     }
 
     void DropDead() {
@@ -131,6 +152,7 @@ class Signal {
         }
       }
       slots.resize(kept);
+      for (auto& slot : dropped) Recycle(std::move(slot));
     }
   };
 
@@ -146,7 +168,7 @@ class Signal {
 
   Subscription Attach(Callback callback) {
     std::uint64_t sequence = _state->nextSequence++;
-    _state->slots.push_back(std::make_unique<Slot>(Slot{std::move(callback), sequence, true}));
+    _state->slots.push_back(_state->TakeSlot(std::move(callback), sequence));
     ++_state->live;
     return Subscription(std::weak_ptr<State>(_state), &DisconnectSlot, nullptr, sequence);
   }

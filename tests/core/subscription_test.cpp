@@ -175,6 +175,25 @@ TEST(Signal, DroppedCallbackMayDisposeOthers) {
   }
 }
 
+// Disconnected slots are kept for the next connections: what a callback held is let go
+// at once all the same, and a new connection on a kept slot is called like any other.
+TEST(Signal, ReconnectingReusesSlotsButDropsTheOldCallbacks) {
+  Signal<int> signal;
+  auto held = std::make_shared<int>(0);
+  std::vector<int> heard;
+  Subscription early = signal.Connect([&heard](int v) { heard.push_back(v); });
+  for (int round = 0; round < 3; ++round) {
+    Subscription offer = signal.Connect([held, &heard](int v) { heard.push_back(10 * v); });
+    EXPECT_EQ(held.use_count(), 2);
+    offer.Dispose();
+    EXPECT_EQ(held.use_count(), 1) << "the callback's captures go with its disconnection";
+  }
+  Subscription late = signal.Connect([&heard](int v) { heard.push_back(100 * v); });
+  signal.Emit(2);
+  EXPECT_EQ(heard, (std::vector<int>{2, 200}));
+  EXPECT_EQ(signal.Count(), 2u);
+}
+
 TEST(Signal, SubscriptionMayOutliveSignal) {
   Subscription s;
   {
