@@ -21,33 +21,18 @@ class [[nodiscard]] Subscription {
   explicit Subscription(std::function<void()> dispose) : _dispose(std::move(dispose)) {}
   Subscription(std::weak_ptr<void> owner, Undo undo, void* target, std::uint64_t ticket)
       : _owner(std::move(owner)), _undo(undo), _target(target), _ticket(ticket) {}
-  Subscription(Subscription&& other) noexcept { Take(other); }
-  Subscription& operator=(Subscription&& other) noexcept {
-    if (this != &other) {
-      Dispose();
-      Take(other);
-    }
-    return *this;
-  }
+  Subscription(Subscription&& other) noexcept;
+  Subscription& operator=(Subscription&& other) noexcept;
   Subscription(const Subscription&) = delete;
   Subscription& operator=(const Subscription&) = delete;
-  ~Subscription() { Dispose(); }
+  // Out of line: a subscription ends in very many places, and its undo is not small.
+  ~Subscription();
 
-  void Dispose() {
-    if (auto undo = std::exchange(_dispose, nullptr)) undo();
-    if (Undo undo = std::exchange(_undo, nullptr))
-      if (std::shared_ptr<void> owner = std::exchange(_owner, {}).lock()) undo(owner.get(), _target, _ticket);
-  }
+  void Dispose();
   bool IsActive() const { return static_cast<bool>(_dispose) || _undo != nullptr; }
 
  private:
-  void Take(Subscription& other) {
-    _dispose = std::exchange(other._dispose, nullptr);
-    _owner = std::exchange(other._owner, {});
-    _undo = std::exchange(other._undo, nullptr);
-    _target = other._target;
-    _ticket = other._ticket;
-  }
+  void Take(Subscription& other);
 
   std::function<void()> _dispose;
   std::weak_ptr<void> _owner;
