@@ -63,7 +63,8 @@ class Collider2D : public Component {
   Signal<Collider2D&>& onTriggerExit() { return _triggerExit; }
 
  protected:
-  Collider2D() = default;
+  // Room for its one shape (most have one) made with it, not when it is first switched on.
+  Collider2D() { _fixtures.reserve(1); }
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;

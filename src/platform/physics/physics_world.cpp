@@ -69,6 +69,8 @@ struct PhysicsWorld::Impl {
     // Room for what a busy level moves in one step, so steps in play take no heap.
     for (auto* list : {&pendingBodies, &bodySnapshot}) list->reserve(kStepRoom);
     for (auto* list : {&pendingColliders, &colliderSnapshot}) list->reserve(kStepRoom);
+    freeBodyNodes.reserve(kStepRoom);
+    freeColliderNodes.reserve(kStepRoom);
   }
   static constexpr std::size_t kStepRoom = 256;
 
@@ -80,6 +82,9 @@ struct PhysicsWorld::Impl {
   std::uint32_t layerMasks[kLayerCount];
   std::map<std::uint64_t, std::unique_ptr<PhysicsBody>> bodies;  // by creation id
   std::map<std::uint64_t, Collider2D*> colliders;                 // by creation id
+  // Emptied nodes of the two maps, taken again by what is made in play.
+  std::vector<decltype(bodies)::node_type> freeBodyNodes;
+  std::vector<decltype(colliders)::node_type> freeColliderNodes;
   // The same in creation order.
   std::vector<PhysicsBody*> bodyList;
   std::set<Rigidbody2D*> rigidbodies;
@@ -185,7 +190,15 @@ PhysicsBody* PhysicsWorld::CreateBody(Transform& transform, Rigidbody2D* owner, 
   body->body = _impl->world.CreateBody(&def);
   body->bodyPosition = FromB2(body->body->GetPosition());
   body->bodyAngle = body->body->GetAngle();
-  _impl->bodies.emplace(body->id, std::move(record));
+  if (_impl->freeBodyNodes.empty()) {
+    _impl->bodies.emplace(body->id, std::move(record));
+  } else {
+    auto node = std::move(_impl->freeBodyNodes.back());
+    _impl->freeBodyNodes.pop_back();
+    node.key() = body->id;
+    node.mapped() = std::move(record);
+    _impl->bodies.insert(std::move(node));
+  }
   _impl->bodyList.push_back(body);
   _impl->moves.Watch(transform, *body);
   BodiesChanged();
@@ -214,7 +227,10 @@ void PhysicsWorld::DestroyBody(PhysicsBody* body) {
   _impl->world.DestroyBody(body->body);
   std::erase(_impl->bodyList, body);
   BodiesChanged();
-  _impl->bodies.erase(body->id);
+  if (auto node = _impl->bodies.extract(body->id)) {
+    node.mapped().reset();
+    _impl->freeBodyNodes.push_back(std::move(node));
+  }
 }
 
 void PhysicsWorld::DestroyFixture(b2Fixture* fixture) {
@@ -259,12 +275,23 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody2D& rigidbody) { _impl->rigidbodies.
 
 std::uint64_t PhysicsWorld::AddCollider(Collider2D& collider) {
   std::uint64_t id = _impl->nextColliderId++;
-  _impl->colliders.emplace(id, &collider);
+  if (_impl->freeColliderNodes.empty()) {
+    _impl->colliders.emplace(id, &collider);
+  } else {
+    auto node = std::move(_impl->freeColliderNodes.back());
+    _impl->freeColliderNodes.pop_back();
+    node.key() = id;
+    node.mapped() = &collider;
+    _impl->colliders.insert(std::move(node));
+  }
   _impl->moves.Watch(collider.transform(), collider);
   return id;
 }
 void PhysicsWorld::RemoveCollider(Collider2D& collider) {
-  if (_impl->colliders.erase(collider._id)) _impl->moves.Unwatch(collider.transform(), collider);
+  if (auto node = _impl->colliders.extract(collider._id)) {
+    _impl->freeColliderNodes.push_back(std::move(node));
+    _impl->moves.Unwatch(collider.transform(), collider);
+  }
   if (collider._checkPending) std::erase(_impl->pendingColliders, &collider);
   collider._checkPending = false;
   // Shapes queued inside the step outlive the collider until the step ends.

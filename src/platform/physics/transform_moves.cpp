@@ -5,8 +5,9 @@
 namespace rb {
 
 namespace {
-// Spare entries made ready with the world, for what a level makes in play.
-constexpr int kSpareEntries = 32;
+// Spare entries made ready with the world: a busy level's colliders and bodies, and
+// what it switches on in play, take none from the heap.
+constexpr int kSpareEntries = 256;
 }  // namespace
 
 TransformMoves::TransformMoves() {
