@@ -112,16 +112,16 @@ void Scene::AbandonInstance() {
 void Scene::EndInstance(GameObject& root) {
   assert(_instanceDepth > 0 && "EndInstance without BeginInstance");
   if (--_instanceDepth > 0) return;
+  // Collecting calls no game code: the objects' buffer is free again before any Awake.
   std::vector<GameObject*>& objects = _instanceObjects;
-  std::vector<Component*>& active = _instanceAwake;
-  const std::size_t objectsBase = objects.size();
-  const std::size_t base = active.size();
+  objects.clear();
   CollectSubtree(root, objects);
-  for (std::size_t i = objectsBase; i < objects.size(); ++i) {
-    if (!objects[i]->activeInHierarchy()) continue;
-    for (auto& c : objects[i]->_components) active.push_back(c.get());
+  std::vector<Component*>& active = _instanceAwake;
+  const std::size_t base = active.size();
+  for (GameObject* o : objects) {
+    if (!o->activeInHierarchy()) continue;
+    for (auto& c : o->_components) active.push_back(c.get());
   }
-  objects.resize(objectsBase);
   const std::size_t end = active.size();
   // Every component of the instance is created before any is enabled.
   // By index: an Awake that builds an instance adds its lists above ours.

@@ -145,7 +145,8 @@ class Scene {
   // GameObject::PropagateActive's walk, kept so (de)activating in play allocates nothing;
   // a nested walk (an OnEnable that activates more) stacks on top.
   std::vector<GameObject*> _activeWalk;
-  // EndInstance's lists, kept for their room; an instance made inside one adds on top.
+  // EndInstance's lists, kept for their room; an instance finished inside an Awake adds
+  // its components above the outer one's.
   std::vector<GameObject*> _instanceObjects;
   std::vector<Component*> _instanceAwake;
   int _phaseDepth = 0;
